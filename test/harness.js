@@ -1,0 +1,52 @@
+'use strict';
+// Shared harness of the page tests: loads the page's scripts in the order of
+// web/index.html into one vm context, the way the browser would run them.
+// Options:
+//   vervang: { 'data.js': '/abs/path/fixture.js', ... }  load another file in a script's place
+//   zonder:  ['schermen/app.js']                         leave scripts out (the screen module by default)
+//   tot:     'engine/kern.js'                            stop after this script
+//   globals: { ... }                                     extra globals set before the first script
+const fs = require('node:fs');
+const path = require('node:path');
+const vm = require('node:vm');
+
+const WEB = path.join(__dirname, '..', 'web');
+const FIXTURES = path.join(__dirname, 'fixtures');
+
+function scriptLijst() {
+  const html = fs.readFileSync(path.join(WEB, 'index.html'), 'utf8');
+  const lijst = [];
+  const re = /<script\s+src="([^"]+)"\s*><\/script>/g;
+  let m;
+  while ((m = re.exec(html))) lijst.push(m[1]);
+  return lijst;
+}
+
+function maakContext(globals) {
+  const g = {
+    console, setTimeout, clearTimeout, setInterval, clearInterval, queueMicrotask,
+    structuredClone, TextEncoder, TextDecoder, URL, URLSearchParams,
+    TRIVELO_TOKEN: '__TRIVELO_TOKEN__', TRIVELO_TAAL: '__TRIVELO_TAAL__', TRIVELO_PAGINA: '__TRIVELO_PAGINA__',
+    ...globals,
+  };
+  const ctx = vm.createContext(g);
+  return ctx;
+}
+
+function laadPagina(opties = {}) {
+  const vervang = opties.vervang || {};
+  const zonder = new Set(opties.zonder || ['schermen/app.js']);
+  const ctx = maakContext(opties.globals || {});
+  for (const src of scriptLijst()) {
+    if (zonder.has(src)) continue;
+    const bestand = vervang[src] || path.join(WEB, src);
+    if (!fs.existsSync(bestand)) {
+      throw new Error(`script ${src} ontbreekt (${bestand}); draai eerst de build (scripts/bouw.sh)`);
+    }
+    vm.runInContext(fs.readFileSync(bestand, 'utf8'), ctx, { filename: bestand });
+    if (opties.tot === src) break;
+  }
+  return ctx;
+}
+
+module.exports = { laadPagina, scriptLijst, WEB, FIXTURES };
