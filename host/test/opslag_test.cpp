@@ -70,7 +70,7 @@ TEST(Opslag, SlechteLichamenLatenHetOudeBestandStaan) {
   EXPECT_EQ(leesAlles(o.map.pad + "/spel.json"), diep);
 }
 
-TEST(Opslag, PrecieszGroteGrensWordtBewaard) {
+TEST(Opslag, PreciesDeGrensWordtBewaard) {
   Opstelling o;
   std::string doc = "\"" + std::string(33554432 - 2, 'x') + "\"";
   ASSERT_EQ(doc.size(), 33554432u);
