@@ -12,6 +12,7 @@ PAKKETTEN=(
   nodejs npm
   chromium
   nginx-light wrk sox
+  wine64
   ca-certificates
 )
 

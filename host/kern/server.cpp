@@ -131,14 +131,21 @@ struct Server::Binnen {
   std::vector<std::thread> draden;
   std::optional<asio::executor_work_guard<asio::io_context::executor_type>> werk;
 
+  asio::steady_timer rust{io};
+
   void accepteer() {
     ontvanger.async_accept(asio::make_strand(io), [this](beast::error_code ec, tcp::socket s) {
       if (ec == asio::error::operation_aborted || !ontvanger.is_open()) return;
-      if (!ec) {
-        beast::error_code e2;
-        s.set_option(tcp::no_delay(true), e2);
-        std::make_shared<Verbinding>(std::move(s), handler)->begin();
+      if (ec) {
+        // Out of file handles or a similar passing trouble: try again shortly
+        // instead of spinning.
+        rust.expires_after(std::chrono::milliseconds(100));
+        rust.async_wait([this](beast::error_code) { accepteer(); });
+        return;
       }
+      beast::error_code e2;
+      s.set_option(tcp::no_delay(true), e2);
+      std::make_shared<Verbinding>(std::move(s), handler)->begin();
       accepteer();
     });
   }

@@ -13,6 +13,9 @@
 #include <bcrypt.h>
 #include <shlobj.h>
 
+#include <fcntl.h>
+#include <io.h>
+
 #include <cstdio>
 #include <ctime>
 #include <mutex>
@@ -305,6 +308,9 @@ void bericht(const std::string& tekst) { toonVenster(tekst, 0x40); }
 void foutmelding(const std::string& tekst) { toonVenster(tekst, 0x10); }
 
 void schrijfUit(const std::string& tekst) {
+  // Byte for byte: a caller reading the build id expects "\n", not "\r\n".
+  static const int binair = _setmode(_fileno(stdout), _O_BINARY);
+  (void)binair;
   std::fwrite(tekst.data(), 1, tekst.size(), stdout);
   std::fflush(stdout);
 }
