@@ -1,0 +1,145 @@
+/* Chance.
+   Owns the three kinds of chance of the game:
+   - seeded generators (`maakRng`, Mulberry32): every match, a new game's
+     fixtures and the draws of competitions run on one, so the same seed gives
+     the same outcome;
+   - fixed numbers (`vastGetal`, FNV-1a over the text's UTF-16 code units):
+     a number in [0, 1) that follows from a text alone, such as a player id and
+     a purpose word; `zaadRnd` seeds a generator the same way;
+   - the platform's unseeded random source, reached only through
+     `Engine.willekeur()`, so tests can replace it (`zetWillekeur`).
+   The helpers `schud` and `kiesGewogen` draw from a generator in a fixed
+   order, which the replays of matches depend on. */
+(function (Engine) {
+  'use strict';
+
+  var TWEE32 = 4294967296;
+  var FNV_BEGIN = 0x811c9dc5;
+  var FNV_PRIEM = 0x01000193;
+  // Local names for the built-ins of the hot paths: a lookup on the global
+  // object is slow in some hosts (Node's vm contexts among them).
+  var imul = Math.imul;
+  var floor = Math.floor;
+  var eindig = Number.isFinite;
+
+  var bron = Math.random;
+
+  // The platform's random value in [0, 1); every unseeded draw of the page
+  // goes through here.
+  function willekeur() {
+    return bron();
+  }
+
+  // Replaces the unseeded source (tests); gives back the previous one.
+  function zetWillekeur(f) {
+    if (typeof f !== 'function') throw new TypeError('zetWillekeur: een functie zonder argumenten verwacht');
+    var oud = bron;
+    bron = f;
+    return oud;
+  }
+
+  function controleerSeed(seed, wie) {
+    if (typeof seed !== 'number' || !Number.isFinite(seed)) {
+      throw new TypeError(wie + ': seed moet een eindig getal zijn, niet ' + String(seed));
+    }
+  }
+
+  // Mulberry32: the whole state is one unsigned 32-bit integer; each call
+  // allocates nothing.
+  function maakRng(seed) {
+    controleerSeed(seed, 'maakRng');
+    var a = seed >>> 0;
+    return function () {
+      a = (a + 0x6d2b79f5) | 0;
+      var t = imul(a ^ (a >>> 15), 1 | a);
+      t = (t + imul(t ^ (t >>> 7), 61 | t)) ^ t;
+      return ((t ^ (t >>> 14)) >>> 0) / TWEE32;
+    };
+  }
+
+  function nieuweSeed() {
+    return floor(Engine.willekeur() * TWEE32);
+  }
+
+  function controleerRng(rnd, wie) {
+    if (typeof rnd !== 'function') throw new TypeError(wie + ': een generator (functie) verwacht');
+  }
+
+  // A shuffled copy; the list itself stays as it is. n - 1 draws for n items.
+  function schud(lijst, rnd) {
+    if (!Array.isArray(lijst)) throw new TypeError('schud: een lijst verwacht');
+    controleerRng(rnd, 'schud');
+    var kopie = lijst.slice();
+    for (var i = kopie.length - 1; i > 0; i--) {
+      var j = floor(rnd() * (i + 1));
+      var x = kopie[i];
+      kopie[i] = kopie[j];
+      kopie[j] = x;
+    }
+    return kopie;
+  }
+
+  // One item with probability proportional to its weight; exactly one draw
+  // whenever the list is not empty. A negative or non-finite weight counts as
+  // 0, and an item of weight 0 is never chosen while another has weight.
+  function kiesGewogen(rnd, items, gewicht) {
+    controleerRng(rnd, 'kiesGewogen');
+    if (!Array.isArray(items)) throw new TypeError('kiesGewogen: een lijst verwacht');
+    if (typeof gewicht !== 'function') throw new TypeError('kiesGewogen: een gewichtfunctie verwacht');
+    var n = items.length;
+    if (n === 0) return undefined;
+    var gewichten = new Array(n);
+    var totaal = 0;
+    for (var i = 0; i < n; i++) {
+      var w = Number(gewicht(items[i]));
+      if (!(w > 0) || !eindig(w)) w = 0;
+      gewichten[i] = w;
+      totaal += w;
+    }
+    if (!(totaal > 0) || !eindig(totaal)) return items[floor(rnd() * n)];
+    var r = rnd() * totaal;
+    var laatste = -1;
+    for (var k = 0; k < n; k++) {
+      if (gewichten[k] === 0) continue;
+      laatste = k;
+      r -= gewichten[k];
+      if (r <= 0) return items[k];
+    }
+    return items[laatste];
+  }
+
+  // 32-bit FNV-1a of a text, each UTF-16 code unit combined whole.
+  function fnv1a(tekst) {
+    if (typeof tekst !== 'string') throw new TypeError('fnv1a: een tekst verwacht');
+    var h = FNV_BEGIN;
+    for (var i = 0; i < tekst.length; i++) {
+      h ^= tekst.charCodeAt(i);
+      h = imul(h, FNV_PRIEM);
+    }
+    return h >>> 0;
+  }
+
+  // The fixed number of a text: in [0, 1), four decimals.
+  function vastGetal(tekst) {
+    if (typeof tekst !== 'string') throw new TypeError('vastGetal: een tekst verwacht');
+    return (fnv1a(tekst) % 10000) / 10000;
+  }
+
+  // A generator seeded by a text: the same question gets the same answer.
+  function zaadRnd(tekst) {
+    if (typeof tekst !== 'string') throw new TypeError('zaadRnd: een tekst verwacht');
+    return maakRng(fnv1a(tekst));
+  }
+
+  Object.assign(Engine, {
+    willekeur: willekeur,
+    zetWillekeur: zetWillekeur,
+    maakRng: maakRng,
+    nieuweSeed: nieuweSeed,
+    schud: schud,
+    kiesGewogen: kiesGewogen,
+    fnv1a: fnv1a,
+    vastGetal: vastGetal,
+    zaadRnd: zaadRnd,
+  });
+})(globalThis.Engine || (globalThis.Engine = {}));
