@@ -4,6 +4,7 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <chrono>
+#include <limits>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -38,6 +39,9 @@ class Verbinding : public std::enable_shared_from_this<Verbinding> {
   void leesKop() {
     lezer.emplace();
     lezer->header_limit(64 * 1024);
+    // Beast would judge Content-Length against its own 1 MiB default while
+    // reading the header; each route's limit is applied once the path is known.
+    lezer->body_limit(std::numeric_limits<std::uint64_t>::max());
     stroom.expires_after(KOP_TIJD);
     auto zelf = shared_from_this();
     http::async_read_header(stroom, buf, *lezer, [zelf](beast::error_code ec, std::size_t) { zelf.get()->naKop(ec); });
@@ -48,7 +52,10 @@ class Verbinding : public std::enable_shared_from_this<Verbinding> {
     auto& kop = lezer->get();
     std::string methode(kop.method_string());
     std::string doel(kop.target());
-    lezer->body_limit(lichaamLimiet(methode, doel));
+    const std::uint64_t limiet = lichaamLimiet(methode, doel);
+    auto lengte = lezer->content_length();
+    if (lengte && *lengte > limiet) return naLichaam(http::error::body_limit);
+    lezer->body_limit(limiet);
     stroom.expires_after(LICHAAM_TIJD);
     auto zelf = shared_from_this();
     http::async_read(stroom, buf, *lezer, [zelf](beast::error_code e, std::size_t) { zelf.get()->naLichaam(e); });
