@@ -1,6 +1,9 @@
-/* The screen module's start: it runs last, after every other module. For now
-   it owns the watch towards the host (the pings that keep the program alive
-   and the close signal when the page goes) and draws the first heading. */
+/* The screen module's start: it runs last, after every other module.
+   Owns the watch towards the host (the pings that keep the program alive and
+   the close signal when the page goes) and the start-up of the screens: the
+   frame (`Kader.start`), the page's storage with the settings and the saved
+   game (`Opslag.start`, skipped while that module is absent), and the first
+   drawing of the start screen. */
 (function () {
   'use strict';
 
@@ -39,11 +42,33 @@
   var App = { inHost: inHost, paginaId: null };
   if (inHost) App.paginaId = startWacht();
 
-  var inhoud = document.getElementById('inhoud');
-  if (inhoud && !inhoud.firstChild) {
-    var h1 = document.createElement('h1');
-    h1.textContent = 'Trivelo 2027';
-    inhoud.appendChild(h1);
-  }
   window.App = App;
+
+  function log(regel) {
+    if (typeof TriveloLog === 'function') TriveloLog(regel);
+  }
+
+  // The start screen, with the focus on its status paragraph when there is
+  // something to report.
+  function toonStart() {
+    var melden = !!Kader.toestand.startTekst || Kader.heeftUitkomst('start');
+    Kader.toon('start', melden ? 'start-status' : undefined);
+  }
+
+  // The frame first, then the stored settings and game; a page that reloads
+  // for its language draws nothing.
+  function startSchermen() {
+    Kader.start();
+    var o = typeof Opslag !== 'undefined' && Opslag && typeof Opslag.start === 'function' ? Opslag : null;
+    var start = o ? Promise.resolve().then(function () { return o.start(); }) : Promise.resolve(null);
+    start.then(function (r) {
+      if (r && r.herladen) return;
+      toonStart();
+    }, function (e) {
+      log('start van de pagina mislukt: ' + (e && e.message ? e.message : e));
+      toonStart();
+    });
+  }
+
+  startSchermen();
 })();

@@ -1,0 +1,1259 @@
+/* The page's storage, save slot, settings and backups.
+   Owns: which host the page runs in (desktop host, phone app, plain browser)
+   and so which storage backend it uses; `laad`, `bewaar` and `wis`, which
+   never reject; the per-key write queue `naElkaar`; the browser database
+   with the local key-value store as fallback and legacy store; the settings
+   record `Opslag.inst` with its defaults and merge rules; the packing of the
+   dynamic player records (`pakIn`, `pakUit`); `geldigSpel`; the game in play
+   (`Opslag.st`) and its slot, the summaries of the stored games, the takeover
+   of a game from a former slot; loading a game with the upgrade of older
+   saves (`vulAan`); the backup file (download, share, restore); the page log
+   (`logboek`, the global `TriveloLog`) and the hooks that log script errors;
+   the diagnosis global `Trivelo`.
+   Stored documents and backup files are outside input: nothing in them is
+   trusted until `geldigSpel` has accepted it, maps keyed by ids from them
+   have no prototype, and settings take only known keys with sensible values.
+   Later modules are looked up on `Engine` when called and skipped when
+   absent. Nothing here touches the document while the script loads.
+   Published as the page globals `Opslag`, `TriveloLog` and `Trivelo`. */
+var Opslag = (function () {
+  'use strict';
+
+  // ---- constants -------------------------------------------------------------
+
+  const AANTAL_SLOTEN = 1;
+  const OUDE_SLOTEN = 5;
+  const SLEUTELS = ['instellingen', 'spel', 'spel2', 'spel3', 'spel4', 'spel5', 'spel-reserve'];
+  const DB_NAAM = 'trivelo';
+  const DB_VERSIE = 1;
+  const DB_STORE = 'opslag';
+  const LOKAAL_VOORVOEGSEL = 'trivelo.';
+  const MAX_DOCUMENT = 33554432;       // the host's limit for one stored document, in bytes
+  const LOG_TEKENS = 6000;             // a log line is cut to this many characters ...
+  const LOG_BYTES = 8192;              // ... and to what the host takes in UTF-8 bytes
+  const STEM_VERSIE = 3;
+
+  // The base dynamic record; a packed game leaves out members at these values.
+  const DYN_BASIS = Object.freeze({ fit: 100, bl: 0, sch: 0, geel: 0, w: 0, g: 0, a: 0, gk: 0, rd: 0, cs: 0, cn: 0 });
+  // Members left out when they are 0 (absent counts as 0 everywhere).
+  const DYN_NUL = Object.freeze(['iw', 'ig', 'it', 'itg', 'ilR', 'schB', 'schE', 'schF', 'ont', 'sb', 'tw', 'tg', 'vorm',
+    'zs', 'bw', 'bg', 'ew', 'eg', 'ow', 'og']);
+  const DYN_BASIS_VELDEN = Object.keys(DYN_BASIS);
+  const IS_NUL_VELD = new Set(DYN_NUL);
+
+  // The settings record: keys in their stored order with their defaults.
+  const STANDAARD_INST = Object.freeze({
+    iosGezet: false, uitvoer: 'stem', stem: '', snelheid: 1.05, volume: 1, detail: 'uitgebreid', tempo: 1,
+    publiek: 0.5, koren: true, muziek: 0.2, nummer: 'afwisselen', stemVersie: STEM_VERSIE, onlineStil: false,
+    elders: false, uitslagenNa: true, levendig: 1, slot: 1, vouw: null, vouwStandaard: 'dicht', taal: '',
+    taalGekozen: false, beeldStijl: 'uit', beeldThema: 'gras', beeldGrootte: 'groot', beeldBeweging: 'rustig',
+    beeldKleuren: 'blauw-oranje', beeldLaatst: 'eenvoudig',
+  });
+
+  // What a stored setting may hold; anything else keeps the default.
+  const keus = (...w) => (x) => w.indexOf(x) >= 0;
+  const bijna = (...w) => (x) => typeof x === 'number' && w.some((v) => Math.abs(v - x) < 1e-9);
+  const tussen = (min, max) => (x) => typeof x === 'number' && Number.isFinite(x) && x >= min - 1e-9 && x <= max + 1e-9;
+  const vlag = (x) => typeof x === 'boolean';
+  const INST_GELDIG = {
+    iosGezet: vlag, uitvoer: keus('stem', 'schermlezer'),
+    stem: (x) => typeof x === 'string' && x.length <= 1000,
+    snelheid: tussen(0.7, 1.8), volume: tussen(0.1, 1), detail: keus('uitgebreid', 'hoogtepunten'),
+    tempo: bijna(0.7, 1, 1.5, 2.2), publiek: tussen(0, 1), koren: vlag, muziek: tussen(0, 1),
+    nummer: keus('afwisselen', 'muziek1', 'muziek2'), onlineStil: vlag, elders: vlag, uitslagenNa: vlag,
+    levendig: bijna(0.5, 1, 1.5, 2), slot: (x) => Number.isInteger(x) && x >= 1 && x <= OUDE_SLOTEN,
+    vouw: (x) => x !== null && typeof x === 'object' && !Array.isArray(x), vouwStandaard: keus('dicht', 'open'),
+    taal: keus('nl', 'en', ''), taalGekozen: vlag, beeldStijl: keus('uit', 'eenvoudig', 'volledig'),
+    beeldThema: keus('gras', 'donker', 'contrast', 'licht'), beeldGrootte: keus('groot', 'normaal', 'heelgroot'),
+    beeldBeweging: keus('rustig', 'vloeiend', 'geen'),
+    beeldKleuren: keus('blauw-oranje', 'wit-zwart', 'geel-paars', 'rood-lichtblauw'),
+    beeldLaatst: keus('eenvoudig', 'volledig'),
+  };
+
+  const heeft = Object.prototype.hasOwnProperty;
+  const G = globalThis;
+
+  // ---- small helpers ---------------------------------------------------------
+
+  function tekst(nl, en) {
+    return typeof G.L === 'function' ? G.L(nl, en) : nl;
+  }
+
+  function Eng() {
+    return G.Engine && typeof G.Engine === 'object' ? G.Engine : {};
+  }
+
+  function module(naam) {
+    const m = Eng()[naam];
+    return m && typeof m === 'object' ? m : null;
+  }
+
+  // A function of a later module, or null when that module is not there.
+  function functie(modNaam, naam) {
+    const m = modNaam ? module(modNaam) : Eng();
+    return m && typeof m[naam] === 'function' ? m[naam].bind(m) : null;
+  }
+
+  function foutTekst(e) {
+    if (e && typeof e === 'object' && typeof e.message === 'string') return e.message;
+    try { return String(e); } catch (x) { return 'onbekende fout'; }
+  }
+
+  function isRecord(x) {
+    return x !== null && typeof x === 'object' && !Array.isArray(x);
+  }
+
+  function wereld() {
+    return typeof G.TRIVELO_DATA !== 'undefined' ? G.TRIVELO_DATA : null;
+  }
+
+  function slotSleutel(n) {
+    return n === 1 ? 'spel' : 'spel' + n;
+  }
+
+  function geldigeSleutel(s) {
+    return typeof s === 'string' && SLEUTELS.indexOf(s) >= 0;
+  }
+
+  // ---- the host --------------------------------------------------------------
+
+  let modusNu = null;
+
+  // Desktop host: the token placeholder was filled in and the page came over
+  // http(s). Phone app: it says so through TRIVELO_APP. Else a plain browser.
+  function bepaalModus() {
+    let m = 'browser';
+    try {
+      const token = typeof G.TRIVELO_TOKEN === 'string' ? G.TRIVELO_TOKEN : '';
+      const protocol = G.location && typeof G.location.protocol === 'string' ? G.location.protocol : '';
+      if (token !== '' && token.slice(0, 2) !== '__' && (protocol === 'http:' || protocol === 'https:')) m = 'host';
+      else if (G.TRIVELO_APP === 'ios') m = 'app';
+    } catch (e) {
+      m = 'browser';
+    }
+    modusNu = m;
+    return m;
+  }
+
+  function modus() {
+    return modusNu || bepaalModus();
+  }
+
+  function viaRoutes() {
+    return modus() !== 'browser';
+  }
+
+  function koppen(extra) {
+    const k = { 'X-Trivelo-Token': typeof G.TRIVELO_TOKEN === 'string' ? G.TRIVELO_TOKEN : '' };
+    return Object.assign(k, extra || {});
+  }
+
+  function haal(pad, opties) {
+    if (typeof G.fetch !== 'function') return Promise.reject(new Error('geen fetch'));
+    return G.fetch(pad, opties);
+  }
+
+  // ---- the page log ----------------------------------------------------------
+
+  // The longest start of a text within both limits, never splitting a
+  // character: the host drops a line longer than 8192 bytes altogether.
+  function knipLogregel(t) {
+    let s = String(t);
+    if (s.length > LOG_TEKENS) {
+      s = s.slice(0, LOG_TEKENS);
+      const c = s.charCodeAt(s.length - 1);
+      if (c >= 0xd800 && c <= 0xdbff) s = s.slice(0, -1);
+    }
+    let bytes = 0;
+    for (let i = 0; i < s.length; i++) {
+      const c = s.charCodeAt(i);
+      let n;
+      let breed = 1;
+      if (c < 0x80) n = 1;
+      else if (c < 0x800) n = 2;
+      else if (c >= 0xd800 && c <= 0xdbff && i + 1 < s.length) {
+        const d = s.charCodeAt(i + 1);
+        if (d >= 0xdc00 && d <= 0xdfff) { n = 4; breed = 2; } else n = 3;
+      } else n = 3;
+      if (bytes + n > LOG_BYTES) return s.slice(0, i);
+      bytes += n;
+      i += breed - 1;
+    }
+    return s;
+  }
+
+  // Sends one line to the host's log (desktop and app only). Sent with
+  // keep-alive so that it survives the page closing; errors are ignored.
+  function logboek(t) {
+    try {
+      if (!viaRoutes()) return;
+      const regel = knipLogregel(t);
+      const p = haal('/api/log', { method: 'POST', headers: koppen({ 'Content-Type': 'text/plain;charset=utf-8' }), body: regel, keepalive: true });
+      if (p && typeof p.catch === 'function') p.catch(function () {});
+    } catch (e) { /* the log never disturbs the game */ }
+  }
+
+  function bestandsnaamZonderPad(f) {
+    const s = typeof f === 'string' ? f : '';
+    const i = Math.max(s.lastIndexOf('/'), s.lastIndexOf('\\'));
+    return s.slice(i + 1);
+  }
+
+  function vangFouten(doel) {
+    if (!doel || typeof doel.addEventListener !== 'function') return false;
+    doel.addEventListener('error', function (e) {
+      if (!e || typeof e.message !== 'string') return;  // a resource that failed to load, not a script error
+      logboek('scriptfout: ' + e.message + ' (' + bestandsnaamZonderPad(e.filename) + ':' + (e.lineno || 0) + ')');
+    });
+    doel.addEventListener('unhandledrejection', function (e) {
+      const r = e ? e.reason : undefined;
+      logboek('onafgehandelde fout: ' + (r && typeof r === 'object' && typeof r.message === 'string' ? r.message : foutTekst(r)));
+    });
+    return true;
+  }
+
+  // ---- announcements ---------------------------------------------------------
+
+  // Through the screen framework's status region when it is there.
+  function meld(t) {
+    try {
+      if (typeof G.melding === 'function') return void G.melding(t);
+      if (G.Kader && typeof G.Kader.melding === 'function') return void G.Kader.melding(t);
+    } catch (e) {
+      logboek('melding mislukt: ' + foutTekst(e));
+    }
+  }
+
+  // ---- the per-key queue -----------------------------------------------------
+
+  const rijen = new Map();  // key -> promise of the last work queued for it
+
+  // Runs `werk` once the previous work for the same key has ended, whether
+  // it succeeded or not. Keys do not wait for each other.
+  function naElkaar(sleutel, werk) {
+    const vorige = rijen.get(sleutel) || Promise.resolve();
+    const uitkomst = vorige.then(function () { return werk(); });
+    const staart = uitkomst.then(function () {}, function () {});
+    rijen.set(sleutel, staart);
+    staart.then(function () { if (rijen.get(sleutel) === staart) rijen.delete(sleutel); });
+    return uitkomst;
+  }
+
+  // ---- the browser's stores --------------------------------------------------
+
+  function lokaal() {
+    try {
+      const s = G.localStorage;
+      return s && typeof s.getItem === 'function' ? s : null;
+    } catch (e) {
+      return null;
+    }
+  }
+
+  function leesLokaal(sleutel) {
+    try {
+      const s = lokaal();
+      const v = s ? s.getItem(LOKAAL_VOORVOEGSEL + sleutel) : null;
+      return typeof v === 'string' ? v : null;
+    } catch (e) {
+      return null;
+    }
+  }
+
+  function schrijfLokaal(sleutel, waarde) {
+    try {
+      const s = lokaal();
+      if (!s) return false;
+      s.setItem(LOKAAL_VOORVOEGSEL + sleutel, waarde);
+      return true;
+    } catch (e) {
+      return false;
+    }
+  }
+
+  function wisLokaal(sleutel) {
+    try {
+      const s = lokaal();
+      if (s) s.removeItem(LOKAAL_VOORVOEGSEL + sleutel);
+    } catch (e) { /* ignored */ }
+  }
+
+  let dbBelofte = null;
+
+  // The browser database, opened once; null when it cannot be used (a later
+  // call tries again).
+  function openDb() {
+    if (dbBelofte) return dbBelofte;
+    const belofte = new Promise(function (klaar) {
+      try {
+        const idb = G.indexedDB;
+        if (!idb || typeof idb.open !== 'function') return klaar(null);
+        const req = idb.open(DB_NAAM, DB_VERSIE);
+        req.onupgradeneeded = function () {
+          try {
+            const db = req.result;
+            if (!db.objectStoreNames.contains(DB_STORE)) db.createObjectStore(DB_STORE);
+          } catch (e) { /* the open then fails and says so */ }
+        };
+        req.onsuccess = function () {
+          const db = req.result;
+          try {
+            db.onversionchange = function () { db.close(); dbBelofte = null; };
+            db.onclose = function () { dbBelofte = null; };
+          } catch (e) { /* optional */ }
+          klaar(db);
+        };
+        req.onerror = function () { klaar(null); };
+        req.onblocked = function () { klaar(null); };
+      } catch (e) {
+        klaar(null);
+      }
+    });
+    dbBelofte = belofte;
+    belofte.then(function (db) { if (!db && dbBelofte === belofte) dbBelofte = null; });
+    return belofte;
+  }
+
+  // One request in its own transaction; resolves { ok, waarde } once the
+  // transaction has completed (so a write is durable), { ok: false } on any
+  // failure, and null when there is no database at all.
+  function dbVerzoek(soort, sleutel, waarde) {
+    return openDb().then(function (db) {
+      if (!db) return null;
+      return new Promise(function (klaar) {
+        let uit;
+        try {
+          const tx = db.transaction(DB_STORE, soort === 'lees' ? 'readonly' : 'readwrite');
+          const store = tx.objectStore(DB_STORE);
+          const req = soort === 'lees' ? store.get(sleutel) : soort === 'schrijf' ? store.put(waarde, sleutel) : store.delete(sleutel);
+          req.onsuccess = function () { uit = req.result; };
+          tx.oncomplete = function () { klaar({ ok: true, waarde: uit }); };
+          tx.onerror = function () { klaar({ ok: false }); };
+          tx.onabort = function () { klaar({ ok: false }); };
+        } catch (e) {
+          dbBelofte = null;  // a closed connection: open afresh next time
+          klaar({ ok: false });
+        }
+      });
+    }, function () { return null; });
+  }
+
+  function ontleed(t) {
+    if (typeof t !== 'string') return null;
+    try {
+      return JSON.parse(t);
+    } catch (e) {
+      return null;
+    }
+  }
+
+  // A copy in the local store is always newer than the one in the database:
+  // every database write removes it, and it is only written when the
+  // database failed. So it comes first, and moves into the database.
+  async function laadBrowser(sleutel) {
+    const oud = leesLokaal(sleutel);
+    if (oud !== null) {
+      const w = ontleed(oud);
+      if (w !== null) {
+        const r = await dbVerzoek('schrijf', sleutel, oud);
+        if (r && r.ok) wisLokaal(sleutel);
+        return w;
+      }
+    }
+    const r = await dbVerzoek('lees', sleutel);
+    if (r && r.ok && typeof r.waarde === 'string') return ontleed(r.waarde);
+    return null;
+  }
+
+  async function bewaarBrowser(sleutel, t) {
+    const r = await dbVerzoek('schrijf', sleutel, t);
+    if (r && r.ok) {
+      wisLokaal(sleutel);
+      return true;
+    }
+    if (!schrijfLokaal(sleutel, t)) return false;
+    await dbVerzoek('wis', sleutel);  // leave no older copy behind in the database
+    return true;
+  }
+
+  async function wisBrowser(sleutel) {
+    wisLokaal(sleutel);
+    const r = await dbVerzoek('wis', sleutel);
+    return !(r && !r.ok);
+  }
+
+  // ---- the host's routes -----------------------------------------------------
+
+  async function laadRoute(sleutel) {
+    const r = await haal('/api/opslag/' + sleutel, { method: 'GET', headers: koppen(), cache: 'no-store' });
+    if (!r || r.status !== 200) return null;
+    return ontleed(await r.text());
+  }
+
+  async function bewaarRoute(sleutel, t) {
+    const r = await haal('/api/opslag/' + sleutel, {
+      method: 'PUT', headers: koppen({ 'Content-Type': 'application/json' }), body: t, cache: 'no-store',
+    });
+    if (r && r.ok) return true;
+    logboek('opslaan van ' + sleutel + ' mislukt: status ' + (r ? r.status : 'onbekend'));
+    return false;
+  }
+
+  async function wisRoute(sleutel) {
+    const r = await haal('/api/opslag/' + sleutel, { method: 'DELETE', headers: koppen(), cache: 'no-store' });
+    return !!(r && r.ok);
+  }
+
+  // ---- laad, bewaar, wis -----------------------------------------------------
+
+  // The stored document of a key, or null. Waits for writes of the same key
+  // that are still under way, so it always sees the latest one.
+  function laad(sleutel) {
+    if (!geldigeSleutel(sleutel)) return Promise.resolve(null);
+    return naElkaar(sleutel, function () {
+      return viaRoutes() ? laadRoute(sleutel) : laadBrowser(sleutel);
+    }).catch(function () { return null; });
+  }
+
+  // Stores a value under a key; true when stored. The value is turned into
+  // JSON at the call, so later changes to it do not travel with this write.
+  function bewaar(sleutel, waarde) {
+    if (!geldigeSleutel(sleutel)) return Promise.resolve(false);
+    let t;
+    try {
+      t = JSON.stringify(waarde);
+    } catch (e) {
+      logboek('opslaan van ' + sleutel + ' mislukt: ' + foutTekst(e));
+      return Promise.resolve(false);
+    }
+    return bewaarTekst(sleutel, t);
+  }
+
+  // The same for a value already written as JSON text.
+  function bewaarTekst(sleutel, t) {
+    if (!geldigeSleutel(sleutel) || typeof t !== 'string') return Promise.resolve(false);
+    return naElkaar(sleutel, function () {
+      return viaRoutes() ? bewaarRoute(sleutel, t) : bewaarBrowser(sleutel, t);
+    }).catch(function (e) {
+      logboek('opslaan van ' + sleutel + ' mislukt: ' + foutTekst(e));
+      return false;
+    });
+  }
+
+  function wis(sleutel) {
+    if (!geldigeSleutel(sleutel)) return Promise.resolve(false);
+    return naElkaar(sleutel, function () {
+      return viaRoutes() ? wisRoute(sleutel) : wisBrowser(sleutel);
+    }).catch(function () { return false; });
+  }
+
+  // ---- settings --------------------------------------------------------------
+
+  function standaardInst() {
+    const i = {};
+    Object.keys(STANDAARD_INST).forEach(function (k) { i[k] = STANDAARD_INST[k]; });
+    i.vouw = Object.create(null);
+    return i;
+  }
+
+  const inst = standaardInst();
+
+  function zetInstTerug() {
+    const s = standaardInst();
+    Object.keys(s).forEach(function (k) { inst[k] = s[k]; });
+    return inst;
+  }
+
+  // Takes over a stored settings record: every known key except the version
+  // mark, when the stored value is there and sensible. Unknown keys stay
+  // out. Settings of another voice version lose their chosen voice.
+  function neemInstellingenOver(opgeslagen) {
+    if (!isRecord(opgeslagen)) return inst;
+    Object.keys(STANDAARD_INST).forEach(function (k) {
+      if (k === 'stemVersie' || !heeft.call(opgeslagen, k)) return;
+      const v = opgeslagen[k];
+      if (v === null || v === undefined || !INST_GELDIG[k](v)) return;
+      if (k === 'vouw') {
+        const vouw = Object.create(null);
+        Object.keys(v).forEach(function (s) { if (typeof v[s] === 'boolean') vouw[s] = v[s]; });
+        inst.vouw = vouw;
+      } else {
+        inst[k] = v;
+      }
+    });
+    if (opgeslagen.stemVersie !== STEM_VERSIE) inst.stem = '';
+    inst.stemVersie = STEM_VERSIE;
+    return inst;
+  }
+
+  // Hands the speech, sound and music settings to their modules.
+  function pasSpraakToe() {
+    try {
+      const spraak = G.Spraak;
+      if (spraak && spraak.instellingen && typeof spraak.instellingen === 'object') {
+        spraak.instellingen.stem = inst.stem;
+        spraak.instellingen.snelheid = inst.snelheid;
+        spraak.instellingen.volume = inst.volume;
+        spraak.instellingen.levendig = typeof inst.levendig === 'number' ? inst.levendig : 1;
+      }
+      const geluid = G.Geluid;
+      if (geluid && typeof geluid.zetVolume === 'function') geluid.zetVolume(inst.publiek);
+      if (geluid && typeof geluid.zetKoren === 'function') geluid.zetKoren(inst.koren !== false);
+      const muziek = G.Muziek;
+      if (muziek && typeof muziek.zetKeuze === 'function') muziek.zetKeuze(inst.nummer);
+      if (muziek && typeof muziek.zetVolume === 'function') muziek.zetVolume(inst.muziek);
+    } catch (e) {
+      logboek('instellingen toepassen mislukt: ' + foutTekst(e));
+    }
+  }
+
+  function bewaarInst() {
+    pasSpraakToe();
+    return bewaar('instellingen', inst);
+  }
+
+  // ---- packing ---------------------------------------------------------------
+
+  function pakDyn(d) {
+    const uit = {};
+    for (const k in d) {
+      if (!heeft.call(d, k) || k === '__proto__') continue;
+      let v = d[k];
+      if (k === 'ont' && typeof v === 'number') v = Math.round(v * 1000) / 1000;
+      if (heeft.call(DYN_BASIS, k) && v === DYN_BASIS[k]) continue;
+      if (v === 0 && IS_NUL_VELD.has(k)) continue;
+      uit[k] = v;
+    }
+    return uit;
+  }
+
+  // The game as it is stored: every top-level member as it is, the dynamic
+  // records without what equals their starting value.
+  function pakIn(st) {
+    if (!isRecord(st)) throw new TypeError('pakIn: geen spelstaat');
+    const uit = {};
+    Object.keys(st).forEach(function (k) {
+      if (k === '__proto__') return;
+      if (k !== 'dyn') { uit[k] = st[k]; return; }
+      const dyn = st.dyn;
+      if (!isRecord(dyn)) { uit.dyn = dyn; return; }
+      const p = Object.create(null);
+      for (const id in dyn) {
+        if (!heeft.call(dyn, id)) continue;
+        const d = dyn[id];
+        p[id] = isRecord(d) ? pakDyn(d) : d;
+      }
+      uit.dyn = p;
+    });
+    return uit;
+  }
+
+  // ---- packing straight to JSON text -------------------------------------------
+  // Saves follow nearly every action, so the stored text is written in one
+  // pass, without first building the packed records: the same text as
+  // JSON.stringify(pakIn(st)), in about a third of the time.
+
+  const sleutelTeksten = new Map();  // member name -> its JSON text with the colon
+  const EENVOUDIG_ID = /^[A-Za-z0-9_.-]*$/;
+
+  function sleutelTekst(k) {
+    let t = sleutelTeksten.get(k);
+    if (t === undefined) {
+      t = JSON.stringify(k) + ':';
+      if (sleutelTeksten.size < 1000) sleutelTeksten.set(k, t);
+    }
+    return t;
+  }
+
+  // A record at its starting values with no other member: stored as {}.
+  function isBasisRecord(d) {
+    if (!(d.fit === 100 && d.bl === 0 && d.sch === 0 && d.geel === 0 && d.w === 0 && d.g === 0 && d.a === 0 &&
+      d.gk === 0 && d.rd === 0 && d.cs === 0 && d.cn === 0)) return false;
+    let n = 0;
+    for (const k in d) n++;  // counted without making a list: this runs for every player
+    return n === DYN_BASIS_VELDEN.length;
+  }
+
+  function dynRecordTekst(d) {
+    if (isBasisRecord(d)) return '{}';
+    let r = '';
+    for (const k in d) {
+      if (!heeft.call(d, k) || k === '__proto__') continue;
+      let v = d[k];
+      if (typeof v === 'number') {
+        if (k === 'ont') v = Math.round(v * 1000) / 1000;
+        if (v === 0 ? (DYN_BASIS[k] === 0 && heeft.call(DYN_BASIS, k)) || IS_NUL_VELD.has(k) : (k === 'fit' && v === 100)) continue;
+        r += (r === '' ? '' : ',') + sleutelTekst(k) + (Number.isFinite(v) ? String(v) : 'null');
+      } else {
+        const t = JSON.stringify(v);
+        if (t !== undefined) r += (r === '' ? '' : ',') + sleutelTekst(k) + t;
+      }
+    }
+    return '{' + r + '}';
+  }
+
+  function dynTekst(dyn) {
+    const ids = Object.keys(dyn);
+    let uit = '';
+    let eerst = true;
+    for (let i = 0; i < ids.length; i++) {
+      const id = ids[i];
+      const d = dyn[id];
+      const t = isRecord(d) ? dynRecordTekst(d) : JSON.stringify(d);
+      if (t === undefined) continue;
+      uit += (eerst ? '' : ',') + (EENVOUDIG_ID.test(id) ? '"' + id + '":' : JSON.stringify(id) + ':') + t;
+      eerst = false;
+    }
+    return '{' + uit + '}';
+  }
+
+  function pakInTekst(st) {
+    if (!isRecord(st)) throw new TypeError('pakIn: geen spelstaat');
+    const delen = [];
+    const sleutels = Object.keys(st);
+    for (let i = 0; i < sleutels.length; i++) {
+      const k = sleutels[i];
+      if (k === '__proto__') continue;
+      const v = st[k];
+      const t = k === 'dyn' && isRecord(v) ? dynTekst(v) : JSON.stringify(v);
+      if (t !== undefined) delen.push(JSON.stringify(k) + ':' + t);
+    }
+    return '{' + delen.join(',') + '}';
+  }
+
+  // Puts back every base member a packed record left out; a member left out
+  // because it was 0 stays out (absent counts as 0). Changes the record in
+  // place; the map of dynamic records gets no prototype.
+  function pakUit(st) {
+    if (!isRecord(st)) throw new TypeError('pakUit: geen spelstaat');
+    if (st.dyn === undefined || st.dyn === null) {
+      st.dyn = Object.create(null);
+      return st;
+    }
+    if (!isRecord(st.dyn)) throw new TypeError('pakUit: st.dyn is geen tabel van spelers');
+    const dyn = Object.create(null);
+    const bron = st.dyn;
+    const ids = Object.keys(bron);
+    for (let i = 0; i < ids.length; i++) {
+      const id = ids[i];
+      const d = bron[id];
+      if (!isRecord(d)) throw new TypeError('pakUit: het dynamische record van ' + id + ' is geen record');
+      for (let j = 0; j < DYN_BASIS_VELDEN.length; j++) {
+        const v = DYN_BASIS_VELDEN[j];
+        if (!heeft.call(d, v) || d[v] === undefined) d[v] = DYN_BASIS[v];
+        else if (typeof d[v] !== 'number' || !Number.isFinite(d[v])) {
+          throw new TypeError('pakUit: ' + v + ' van ' + id + ' is geen getal');
+        }
+      }
+      dyn[id] = d;
+    }
+    st.dyn = dyn;
+    return st;
+  }
+
+  // ---- valid games and summaries ---------------------------------------------
+
+  function clubBestaat(data, id) {
+    if (typeof id !== 'string' || id === '' || !data || !Array.isArray(data.clubs)) return false;
+    const zoek = functie(null, 'club');
+    if (zoek) {
+      const c = zoek(data, id);
+      return !!c && data.clubs.indexOf(c) >= 0;
+    }
+    return data.clubs.some(function (c) { return c && c.id === id; });
+  }
+
+  // A game of this edition of the world: format 1, the database's season,
+  // fixtures and results, and a club that exists.
+  function geldigSpel(st, data) {
+    const w = data === undefined ? wereld() : data;
+    if (!isRecord(st) || !w) return false;
+    if (st.v !== 1) return false;
+    if (typeof st.seizoen !== 'string' || st.seizoen !== w.seizoen) return false;
+    if (!Array.isArray(st.schema) || !Array.isArray(st.uitslagen)) return false;
+    if (st.dyn !== undefined && st.dyn !== null && !isRecord(st.dyn)) return false;
+    return clubBestaat(w, st.clubId);
+  }
+
+  function vatSamen(st) {
+    return {
+      manager: typeof st.manager === 'string' ? st.manager : '',
+      clubId: st.clubId,
+      jaar: Number.isInteger(st.jaar) ? st.jaar : 0,
+      divisie: st.divisie == null ? 1 : st.divisie,
+      ronde: Number.isInteger(st.ronde) ? st.ronde : 0,
+      n: Array.isArray(st.schema) ? st.schema.length : 0,
+      tijd: typeof st.tijd === 'number' && Number.isFinite(st.tijd) ? st.tijd : null,
+    };
+  }
+
+  // ---- upgrading a stored game -----------------------------------------------
+
+  function roepAan(modNaam, naam, data, st, extra) {
+    const f = functie(modNaam, naam);
+    if (f) f(data, st, extra);
+    return !!f;
+  }
+
+  function heeftContractData(st) {
+    return st.cj !== undefined;
+  }
+
+  // The other leagues of the running season: the leagues of the world that
+  // are neither the manager's nor in `rest` get a fixture list drawn with a
+  // fresh seed; outside day-by-day mode they play the rounds they missed.
+  function vulRestAan(data, st) {
+    if (!Array.isArray(st.rest) || !Array.isArray(st.schema)) return;
+    roepAan('SEIZOEN', 'tijdelijk', data, st);
+    const E = Eng();
+    if (typeof E.alleLigas !== 'function' || typeof E.schemaVoor !== 'function') return;
+    const eigen = Number(st.divisie);
+    const aanwezig = new Set(st.rest.map(function (e) { return e && Number(e.divisie); }));
+    let rnd = null;
+    let nieuw = 0;
+    E.alleLigas(data).forEach(function (k) {
+      if (k === eigen || aanwezig.has(k)) return;
+      if (!rnd) rnd = E.maakRng(E.nieuweSeed());
+      st.rest.push({ divisie: k, schema: E.schemaVoor(data, k, rnd), uitslagen: [] });
+      nieuw++;
+    });
+    const speel = functie(null, 'speelAndereDivisie');
+    if (nieuw > 0 && !st.dagModus && speel) {
+      for (let r = 0; r < st.ronde; r++) speel(data, st, r, []);
+    }
+  }
+
+  // A national cup for a game without one: a new cup with its first draw
+  // while the second round of the default schedule is still to come, else a
+  // finished cup marked as skipped.
+  function vulBekerAan(data, st) {
+    if (st.beker != null) return;
+    const E = Eng();
+    if (typeof E.nieuweBekerVoor !== 'function') return;
+    const rondes = typeof E.bekerRondesBasis === 'function' ? E.bekerRondesBasis(st) : null;
+    const tweede = Array.isArray(rondes) && rondes[1] && typeof rondes[1].na === 'number' ? rondes[1].na : Infinity;
+    if (st.ronde <= tweede) {
+      E.nieuweBekerVoor(data, st, E.maakRng(E.nieuweSeed()));
+    } else {
+      const club = typeof E.club === 'function' ? E.club(data, st.clubId) : null;
+      st.beker = { land: club && club.land ? club.land : 'nl', r: 99, rondes: [], actief: [], winnaar: null, nieuws: [],
+        geen: true, overgeslagen: true };
+    }
+  }
+
+  // The line-up of a game from before the present position order, the
+  // normalised instructions, and the set-piece roles when missing.
+  function vulOpstellingAan(data, st) {
+    const E = Eng();
+    const op = isRecord(st.opstelling) ? st.opstelling : null;
+    if (st.pv !== 2 && typeof E.autoOpstelling === 'function') {
+      const nieuw = E.autoOpstelling(data, st, st.clubId, op ? op.formatie : undefined, op ? op.mentaliteit : undefined);
+      if (op && isRecord(op.rollen) && isRecord(nieuw)) nieuw.rollen = op.rollen;
+      st.opstelling = nieuw;
+      st.pv = 2;
+    }
+    if (isRecord(st.opstelling) && typeof E.leesInstr === 'function') st.opstelling.instr = E.leesInstr(st.opstelling.instr);
+  }
+
+  function vulRollenAan(data, st) {
+    const op = st.opstelling;
+    if (!isRecord(op) || isRecord(op.rollen)) return;
+    const club = typeof Eng().club === 'function' ? Eng().club(data, st.clubId) : null;
+    const aanvoerder = club && typeof club.aanvoerder === 'string' ? club.aanvoerder : null;
+    op.rollen = { aanvoerder: aanvoerder, strafschop: null, vrijetrap: null, corner: null };
+  }
+
+  function vulTrainingAan(st) {
+    const t = st.training;
+    if (!isRecord(t)) return;
+    if (!Array.isArray(t.rust)) t.rust = [];
+    if (!Array.isArray(t.positie)) t.positie = [];
+  }
+
+  function vulToernooienAan(data, st) {
+    const lijst = Eng().TOERNOOIEN;
+    if (!Array.isArray(lijst)) return;
+    lijst.forEach(function (t) {
+      const naam = typeof t === 'string' ? t : t && typeof t.code === 'string' ? t.code : null;
+      if (naam) roepAan(naam, 'vulAan', data, st);
+    });
+  }
+
+  // Brings a stored game up to date and lays it over the world, in a fixed
+  // order. The world starts from the database at every load, so everything
+  // the game changed in it is applied again here. Steps of modules that are
+  // not there are skipped. Throws when the record cannot be used.
+  function vulAan(data, st) {
+    const E = Eng();
+    if (typeof E.herbouwWereld !== 'function') throw new Error('vulAan: de spelstaat-module ontbreekt');
+    // 1. unpack
+    pakUit(st);
+    const zonderContracten = !heeftContractData(st);
+    // 2 to 4 and the first defaults: older ids, the game's transfers, base
+    // records for new squad players, promotions and relegations, season and
+    // league, training, contracts, derived player fields
+    E.herbouwWereld(data, st);
+    // 5. the other leagues of the running season
+    vulRestAan(data, st);
+    // 6. what older records lack
+    vulBekerAan(data, st);
+    if (st.europa == null && isRecord(data.europa) && Object.keys(data.europa).length > 0) roepAan('EUROPA', 'vulAan', data, st);
+    roepAan('LBEKER', 'zorg', data, st);
+    roepAan('EUROPA', 'herstelWK', data, st);
+    if (st.markt == null) roepAan('MARKT', 'nieuw', data, st);
+    roepAan('JEUGD', 'vulAan', data, st);
+    roepAan('SEIZOEN', 'vulAan', data, st);
+    if (st.bestuur == null) roepAan('BESTUUR', 'nieuw', data, st);
+    roepAan('FAC', 'vulAan', data, st);
+    // 7. line-up, training lists, pre-season, staff
+    vulOpstellingAan(data, st);
+    vulTrainingAan(st);
+    if (st.voor == null && st.ronde === 0 && st.uitslagen.length === 0 && typeof E.nieuweVoorbereiding === 'function') {
+      st.voor = E.nieuweVoorbereiding();
+    }
+    roepAan('STAF', 'vulAan', data, st);
+    // 8. contracts for a game from before contracts
+    if (zonderContracten && module('CONTRACT')) {
+      roepAan('CONTRACT', 'legVast', data, st, st.clubId);
+      const bericht = functie('MARKT', 'bericht');
+      if (bericht) {
+        bericht(st, tekst('Nieuw in het spel: contracten. Elke speler heeft nu een contract met een looptijd en een vast salaris. Op het scherm Contracten zie je welke aflopen en kun je onderhandelen over een verlenging.',
+          'New in the game: contracts. Every player now has a contract with a fixed term and fixed wages. On the Contracts screen you can see which contracts are running out and negotiate an extension.'));
+      }
+    }
+    // 9. set-piece roles
+    vulRollenAan(data, st);
+    // 10. career, international tournaments, coefficients, national team
+    roepAan('LOOPBAAN', 'vulAan', data, st);
+    vulToernooienAan(data, st);
+    roepAan('COEF', 'vulAan', data, st);
+    roepAan('BOND', 'vulAan', data, st);
+    // 11. day by day: the game's date
+    roepAan('DAG', 'start', data, st);
+    return st;
+  }
+
+  // ---- the game in play ------------------------------------------------------
+
+  const spel = { st: null, slot: 1 };
+  const sloten = [null, null, null, null, null, null];  // summaries by slot number (1 to 5)
+  const wisselaars = [];
+
+  // Functions called whenever the game in play is about to be replaced (the
+  // screens forget what they were showing).
+  function bijWissel(f) {
+    if (typeof f === 'function') wisselaars.push(f);
+  }
+
+  function meldWissel() {
+    wisselaars.slice().forEach(function (f) {
+      try { f(); } catch (e) { logboek('wissel van spel: ' + foutTekst(e)); }
+    });
+  }
+
+  function herstelWereld(data) {
+    const f = functie(null, 'herstelWereld');
+    if (f && data) f(data);
+  }
+
+  // Makes a new game (just made by nieuwSpel) the game in play.
+  function zetSpel(st, n) {
+    spel.st = st || null;
+    spel.slot = Number.isInteger(n) ? n : 1;
+    if (st) sloten[spel.slot] = vatSamen(st);
+    return st;
+  }
+
+  // Lays a stored document over the world and makes it the game in play.
+  // On failure the world goes back to the database and the previous game
+  // (if any) is laid over it again and stays in play.
+  async function laadDocument(n, doc, logBegin) {
+    const data = wereld();
+    if (!geldigSpel(doc, data)) return false;
+    const vorige = spel.st;
+    meldWissel();
+    try {
+      vulAan(data, doc);  // starts from the world as in the database
+      roepAan(null, 'werkBekerBij', data, doc);
+    } catch (e) {
+      logboek(logBegin + foutTekst(e));
+      try { herstelWereld(data); } catch (x) { /* logged below if it matters */ }
+      if (vorige) {
+        try {
+          vulAan(data, vorige);
+        } catch (e2) {
+          logboek('het vorige spel kon niet worden hersteld: ' + foutTekst(e2));
+          spel.st = null;
+          try { herstelWereld(data); } catch (x) { /* nothing more to do */ }
+        }
+      }
+      return false;
+    }
+    spel.st = doc;
+    spel.slot = n;
+    sloten[n] = vatSamen(doc);
+    inst.slot = n;
+    await bewaarInst();
+    return true;
+  }
+
+  // Loads a slot and makes it the game in play; true when it worked.
+  async function laadSlot(n) {
+    if (!Number.isInteger(n) || n < 1 || n > OUDE_SLOTEN) return false;
+    const doc = await laad(slotSleutel(n));
+    return laadDocument(n, doc, 'slot ' + n + ' kon niet worden geladen: ');
+  }
+
+  // Saves the game in play under its slot. A failure is announced once and
+  // the game goes on in memory; the next save tries again.
+  async function bewaarSpel() {
+    const st = spel.st;
+    if (!st) return false;
+    st.tijd = Date.now();
+    sloten[spel.slot] = vatSamen(st);
+    let ok;
+    try {
+      ok = await bewaarTekst(slotSleutel(spel.slot), pakInTekst(st));
+    } catch (e) {
+      logboek('opslaan mislukt: ' + foutTekst(e));
+      ok = false;
+    }
+    if (!ok) meld(tekst('Let op: het spel kon niet worden opgeslagen.', 'Warning: the game could not be saved.'));
+    return ok;
+  }
+
+  // ---- start of the page ---------------------------------------------------
+
+  function sessie() {
+    try {
+      const s = G.sessionStorage;
+      return s && typeof s.getItem === 'function' ? s : null;
+    } catch (e) {
+      return null;
+    }
+  }
+
+  // The stored language against the running one. True when the page is
+  // reloading to match it (plain browser or app, once per session).
+  function kiesTaal() {
+    const nu = G.Taal && (G.Taal.nu === 'nl' || G.Taal.nu === 'en') ? G.Taal.nu : 'nl';
+    if (inst.taal !== 'nl' && inst.taal !== 'en') {
+      inst.taal = nu;
+      return false;
+    }
+    if (inst.taal === nu) return false;
+    try {
+      const s = sessie();
+      const l = lokaal();
+      if (s && l) {
+        const alGewisseld = s.getItem('trivelo.taalwissel') === '1';
+        s.setItem('trivelo.taalwissel', '1');
+        l.setItem('trivelo.taal', inst.taal);
+        if (!alGewisseld && modus() !== 'host' && G.location && typeof G.location.reload === 'function') {
+          G.location.reload();
+          return true;
+        }
+      }
+    } catch (e) { /* no stores: no reload */ }
+    inst.taal = nu;
+    return false;
+  }
+
+  function isApple() {
+    const nav = G.navigator;
+    if (!nav) return false;
+    const ua = typeof nav.userAgent === 'string' ? nav.userAgent : '';
+    return /iPhone|iPad|iPod/.test(ua) || (nav.platform === 'MacIntel' && nav.maxTouchPoints > 1);
+  }
+
+  function browserNaam() {
+    const ua = G.navigator && typeof G.navigator.userAgent === 'string' ? G.navigator.userAgent : '';
+    const m = /\bEdg\/[\d.]+/.exec(ua) || /\b(?:Headless)?Chrome\/[\d.]+/.exec(ua) || /\bFirefox\/[\d.]+/.exec(ua);
+    return m ? m[0] : 'browser onbekend';
+  }
+
+  // Which former slot's game becomes the one saved game, or 0.
+  function overnameSlot(docs, gewenst) {
+    const geldig = function (n) { return geldigSpel(docs[n]); };
+    if (gewenst >= 2 && gewenst <= OUDE_SLOTEN && geldig(gewenst)) return gewenst;
+    if (!geldig(1)) {
+      for (let n = 2; n <= OUDE_SLOTEN; n++) if (geldig(n)) return n;
+    }
+    return 0;
+  }
+
+  // The one saved game: a game of a former slot takes slot 1's place, which
+  // is kept under `spel-reserve` first. The settings then name slot 1 at
+  // once, so that a later failure cannot take the same game over again and
+  // overwrite that backup. Returns the slot taken over, or 0.
+  async function neemSlotOver(docs, gewenst) {
+    const n = overnameSlot(docs, gewenst);
+    if (n === 0) return 0;
+    if (geldigSpel(docs[1]) && !(await bewaar('spel-reserve', docs[1]))) {
+      logboek('één slot: het spel uit slot 1 kon niet apart worden gezet; slot ' + n + ' blijft staan');
+      return -1;
+    }
+    if (!(await bewaar('spel', docs[n]))) {
+      logboek('één slot: het spel uit slot ' + n + ' kon niet worden opgeslagen');
+      return -1;
+    }
+    docs[1] = docs[n];
+    logboek('één slot: het spel uit slot ' + n + ' is nu het opgeslagen spel');
+    return n;
+  }
+
+  // The start of the page, after every module has loaded: settings, the
+  // language, the saved game. Resolves { herladen } when the page reloads
+  // for its language, else { herladen: false, spel } (a game was loaded).
+  async function start() {
+    bepaalModus();
+    if (modus() === 'browser') {
+      try {
+        const s = G.navigator && G.navigator.storage;
+        if (s && typeof s.persist === 'function') s.persist().catch(function () {});
+      } catch (e) { /* asking is a courtesy */ }
+    }
+    // 1. the settings and the five slots, in parallel
+    const sleutels = ['instellingen'];
+    for (let n = 1; n <= OUDE_SLOTEN; n++) sleutels.push(slotSleutel(n));
+    const uit = await Promise.all(sleutels.map(laad));
+    const docs = [null].concat(uit.slice(1));
+    // 2. settings
+    zetInstTerug();
+    const opgeslagen = uit[0];
+    if (opgeslagen !== null) neemInstellingenOver(opgeslagen);
+    const gewenst = inst.slot;
+    // 3. language
+    if (kiesTaal()) return { herladen: true, spel: false };
+    // 4. commentary through the screen reader on Apple phones and tablets
+    let opslaanNodig = false;
+    if (isApple() && !G.TRIVELO_STEM_APP && !inst.iosGezet) {
+      inst.uitvoer = 'schermlezer';
+      inst.iosGezet = true;
+      opslaanNodig = true;
+    }
+    // 5. apply and log
+    pasSpraakToe();
+    logboek('gestart: versie ' + (typeof G.TRIVELO_VERSIE === 'string' ? G.TRIVELO_VERSIE : 'onbekend') + ', ' + browserNaam() +
+      ', instellingen ' + JSON.stringify(inst));
+    // 6. one slot
+    const over = await neemSlotOver(docs, gewenst);
+    // 7. slot 1 is the slot in play
+    inst.slot = 1;
+    spel.slot = 1;
+    if (over >= 0 && (over > 0 || (opgeslagen !== null && opgeslagen.slot !== 1))) opslaanNodig = true;
+    if (opslaanNodig) await bewaarInst();
+    for (let n = 1; n <= OUDE_SLOTEN; n++) sloten[n] = geldigSpel(docs[n]) ? vatSamen(docs[n]) : null;
+    let geladen = false;
+    if (sloten[1]) {
+      geladen = await laadDocument(1, docs[1], 'opgeslagen spel in slot 1 kon niet worden geladen: ');
+      if (!geladen) {
+        spel.st = null;
+        try { herstelWereld(wereld()); } catch (e) { /* the world stays as the failed load left it */ }
+      }
+    }
+    return { herladen: false, spel: geladen };
+  }
+
+  // ---- backups ---------------------------------------------------------------
+
+  function twee(x) {
+    return (x < 10 ? '0' : '') + x;
+  }
+
+  function bestandsnaam(d) {
+    const nu = d || new Date();
+    return 'Trivelo-spel-' + nu.getFullYear() + '-' + twee(nu.getMonth() + 1) + '-' + twee(nu.getDate()) + '.json';
+  }
+
+  function appKanaal() {
+    try {
+      const h = G.webkit && G.webkit.messageHandlers && G.webkit.messageHandlers.trivelo;
+      return h && typeof h.postMessage === 'function' ? h : null;
+    } catch (e) {
+      return null;
+    }
+  }
+
+  function downloadBestand(naam, inhoud) {
+    const doc = G.document;
+    const blob = new G.Blob([inhoud], { type: 'application/json' });
+    const url = G.URL.createObjectURL(blob);
+    const a = doc.createElement('a');
+    a.href = url;
+    a.download = naam;
+    a.rel = 'noopener';
+    a.hidden = true;
+    doc.body.appendChild(a);
+    a.click();
+    a.remove();
+    setTimeout(function () { G.URL.revokeObjectURL(url); }, 60000);
+  }
+
+  // Saves the game, reads it back from storage and offers it as a file: to
+  // the app's share menu, the browser's share sheet, or the downloads.
+  // Resolves { ok, tekst } with the sentence to announce.
+  async function maakReservekopie() {
+    if (spel.st) await bewaarSpel();
+    const doc = spel.st ? await laad(slotSleutel(spel.slot)) : null;
+    if (!geldigSpel(doc)) return { ok: false, tekst: tekst('Er is geen opgeslagen spel.', 'There is no saved game.') };
+    const naam = bestandsnaam();
+    const inhoud = JSON.stringify(doc);
+    const kanaal = modus() === 'app' ? appKanaal() : null;
+    if (kanaal) {
+      kanaal.postMessage({ soort: 'deel', naam: naam, inhoud: inhoud });
+      return { ok: true, tekst: tekst('Kies in het deelmenu waar je ' + naam + ' wilt bewaren.', 'Choose in the share menu where to keep ' + naam + '.') };
+    }
+    const nav = G.navigator;
+    if (nav && typeof nav.share === 'function' && typeof nav.canShare === 'function' && typeof G.File === 'function') {
+      let bestand = null;
+      try {
+        bestand = new G.File([inhoud], naam, { type: 'application/json' });
+        if (!nav.canShare({ files: [bestand] })) bestand = null;
+      } catch (e) {
+        bestand = null;
+      }
+      if (bestand) {
+        try {
+          await nav.share({ files: [bestand], title: naam });
+          return { ok: true, tekst: tekst('Je spel is gedeeld als bestand ' + naam + '.', 'Your game has been shared as the file ' + naam + '.') };
+        } catch (e) {
+          if (e && e.name === 'AbortError') {
+            return { ok: false, tekst: tekst('Delen is afgebroken; er is geen bestand gemaakt.', 'Sharing was cancelled; no file was made.') };
+          }
+          logboek('delen mislukt, het bestand wordt gedownload: ' + foutTekst(e));
+        }
+      }
+    }
+    try {
+      downloadBestand(naam, inhoud);
+    } catch (e) {
+      logboek('download van de reservekopie mislukt: ' + foutTekst(e));
+      return { ok: false, tekst: tekst('Het bestand kon niet worden gemaakt.', 'The file could not be made.') };
+    }
+    return { ok: true, tekst: tekst('Je spel is bewaard als bestand ' + naam + ', in je map met downloads.', 'Your game has been saved as the file ' + naam + ', in your downloads folder.') };
+  }
+
+  const GEEN_SPEL_BESTAND = ['Dit bestand is geen spel van Trivelo 2027, of het hoort bij een ander seizoen van het spel.',
+    'This file is not a Trivelo 2027 game, or it belongs to a different season of the game.'];
+
+  function lengteUtf8(t) {
+    if (typeof G.TextEncoder === 'function' && t.length * 3 > MAX_DOCUMENT) return new G.TextEncoder().encode(t).length;
+    return t.length;  // at most three bytes per unit: certainly within the limit
+  }
+
+  // Restores a game from the text of a backup file. The game in play (or
+  // else the stored one) is kept under `spel-reserve` before anything is
+  // overwritten, and is put back when the restored game does not load.
+  // `bevestig(vraag)` asks the player (a promise or a truth value).
+  async function zetTerug(inhoud, opties) {
+    const bevestig = opties && typeof opties.bevestig === 'function' ? opties.bevestig : null;
+    const geenSpel = { ok: false, tekst: tekst(GEEN_SPEL_BESTAND[0], GEEN_SPEL_BESTAND[1]) };
+    if (typeof inhoud !== 'string' || lengteUtf8(inhoud) > MAX_DOCUMENT) return geenSpel;
+    const doc = ontleed(inhoud);
+    if (!geldigSpel(doc)) return geenSpel;
+    if (spel.st && bevestig) {
+      const ja = await bevestig(tekst('Dit vervangt het spel waar je nu mee bezig bent. Doorgaan?',
+        'This replaces the game you are playing now. Continue?'));
+      if (!ja) return { ok: false, afgebroken: true, tekst: tekst('Er is niets teruggezet; je spel is niet veranderd.', 'Nothing was restored; your game has not changed.') };
+    }
+    const mislukt = { ok: false, tekst: tekst('Terugzetten is mislukt: het spel kon niet worden opgeslagen.', 'Restoring failed: the game could not be saved.') };
+    let oud = null;  // the JSON text of the game to keep, or null
+    try {
+      if (spel.st) oud = pakInTekst(spel.st);
+      else {
+        const opgeslagen = await laad('spel');
+        if (opgeslagen !== null) oud = JSON.stringify(opgeslagen);
+      }
+    } catch (e) {
+      logboek('terugzetten: het huidige spel kon niet worden ingepakt: ' + foutTekst(e));
+      return mislukt;
+    }
+    if (oud !== null && !(await bewaarTekst('spel-reserve', oud))) return mislukt;
+    if (!(await bewaarTekst('spel', inhoud))) return mislukt;
+    if (!(await laadSlot(1))) {
+      const terug = oud !== null ? await bewaarTekst('spel', oud) : await wis('spel');
+      if (!terug) logboek('terugzetten: het vorige spel kon niet worden teruggelegd; het staat onder spel-reserve');
+      return { ok: false, tekst: tekst('Het spel kon niet worden geladen.', 'The game could not be loaded.') };
+    }
+    const club = functie(null, 'club') ? Eng().club(wereld(), spel.st.clubId) : null;
+    const naam = club && typeof club.naam === 'string' ? club.naam : spel.st.clubId;
+    return { ok: true, tekst: tekst('Het spel is teruggezet: ' + spel.st.manager + ' bij ' + naam + '.', 'The game has been restored: ' + spel.st.manager + ' at ' + naam + '.') };
+  }
+
+  // The same from a file the player chose.
+  async function zetTerugUitBestand(bestand, opties) {
+    const geenSpel = { ok: false, tekst: tekst(GEEN_SPEL_BESTAND[0], GEEN_SPEL_BESTAND[1]) };
+    if (!bestand || typeof bestand.text !== 'function') return geenSpel;
+    if (typeof bestand.size === 'number' && bestand.size > MAX_DOCUMENT) return geenSpel;
+    let inhoud;
+    try {
+      inhoud = await bestand.text();
+    } catch (e) {
+      return { ok: false, tekst: tekst('Het bestand kon niet worden gelezen.', 'The file could not be read.') };
+    }
+    return zetTerug(inhoud, opties);
+  }
+
+  // ---- publication -------------------------------------------------------------
+
+  const Opslag = {
+    AANTAL_SLOTEN: AANTAL_SLOTEN,
+    OUDE_SLOTEN: OUDE_SLOTEN,
+    DYN_BASIS: DYN_BASIS,
+    DYN_NUL: DYN_NUL,
+    STANDAARD_INST: STANDAARD_INST,
+    inst: inst,
+    sloten: sloten,
+    get st() { return spel.st; },
+    set st(x) { zetSpel(x, spel.slot); },
+    get slot() { return spel.slot; },
+    wedstrijd: null,
+    bekeken: null,
+    bepaalModus: bepaalModus,
+    modus: modus,
+    slotSleutel: slotSleutel,
+    laad: laad,
+    bewaar: bewaar,
+    bewaarTekst: bewaarTekst,
+    wis: wis,
+    naElkaar: naElkaar,
+    logboek: logboek,
+    knipLogregel: knipLogregel,
+    vangFouten: vangFouten,
+    neemInstellingenOver: neemInstellingenOver,
+    zetInstTerug: zetInstTerug,
+    pasSpraakToe: pasSpraakToe,
+    bewaarInst: bewaarInst,
+    bewaarInstellingen: bewaarInst,
+    pakIn: pakIn,
+    pakInTekst: pakInTekst,
+    pakUit: pakUit,
+    geldigSpel: geldigSpel,
+    vatSamen: vatSamen,
+    vulAan: vulAan,
+    bijWissel: bijWissel,
+    zetSpel: zetSpel,
+    laadSlot: laadSlot,
+    bewaarSpel: bewaarSpel,
+    overnameSlot: overnameSlot,
+    start: start,
+    bestandsnaam: bestandsnaam,
+    maakReservekopie: maakReservekopie,
+    zetTerug: zetTerug,
+    zetTerugUitBestand: zetTerugUitBestand,
+  };
+
+  G.TriveloLog = logboek;
+  G.Trivelo = {
+    staat: function () { return spel.st; },
+    wedstrijd: function () { return Opslag.wedstrijd; },
+    instellingen: function () { return inst; },
+    bekeken: function () { return Opslag.bekeken; },
+  };
+  // Script errors and unhandled failures go to the host's log from the start.
+  if (typeof G.window !== 'undefined' && G.window === G) vangFouten(G);
+  return Opslag;
+})();
+
+globalThis.Opslag = Opslag;
