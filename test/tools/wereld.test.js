@@ -45,6 +45,55 @@ test('the generated world passes every rule, counts included', () => {
   assert.equal(Object.keys(data.europa).length, 13);
 });
 
+test('the generated names read as a real world', () => {
+  const data = laadBestand(path.join(eerste, 'data.js'), 'TRIVELO_DATA');
+  const S = require('../../tools/wereld/stijl.js');
+  const clubs = data.clubs;
+  // (The world comes from another realm: its arrays are copied before comparing.)
+  const lijst = (f) => Array.from(clubs.filter(f), (c) => c.id + ': ' + c.naam + ' / ' + c.stadion);
+  // No name, and no short name on its own, is that of a well-known club.
+  assert.deepEqual(lijst((c) => S.isBekend(c.naam) || S.isBekend(c.kort)), []);
+  // Within a league no two clubs share a short name or a nickname.
+  const perLiga = new Map();
+  for (const c of clubs) if (c.divisie) perLiga.set(c.divisie, (perLiga.get(c.divisie) || []).concat(c));
+  for (const [key, lid] of perLiga) {
+    for (const veld of ['kort', 'bijnaam']) {
+      const waarden = lid.map((c) => c[veld]).filter(Boolean);
+      assert.equal(new Set(waarden).size, waarden.length, veld + ' repeated in league ' + key);
+    }
+  }
+  // Every first team has a ground of its own; reserve and women's sides play
+  // at a training ground, never in another club's stadium.
+  const eerst = clubs.filter((c) => !c.jong && !c.v);
+  const gronden = new Set(eerst.map((c) => c.stadion));
+  assert.equal(gronden.size, eerst.length, 'two first teams share a stadium name');
+  // Dutch articles only in the Dutch-speaking countries, and with the right gender.
+  const nederlands = (c) => ['nl', 'be', 'sr'].includes(c.land.slice(0, 2));
+  assert.deepEqual(lijst((c) => /^(de|het) /.test(c.stadion) && !nederlands(c)), []);
+  assert.deepEqual(lijst((c) => /^de \S+(veld|park|bosch)$/.test(c.stadion) || /^het \S+(horst|kamp|weide|akker|waard|donk|berg|laan|hoeve|dijk|hoek|wal)$/.test(c.stadion)), []);
+  // Towns are towns, not city districts or gazetteer codes.
+  assert.deepEqual(lijst((c) => /kerület|Sector \d|Kreis|[()/0-9]|[ḩţẖẕ’]/.test(c.stad)), []);
+  // Nothing of a pattern is left in a name.
+  assert.deepEqual(lijst((c) => /[{}[\]]|undefined|null/.test(c.naam + c.kort + c.stadion)), []);
+});
+
+test('club names are compared with the well-known clubs by their distinctive words', () => {
+  const S = require('../../tools/wereld/stijl.js');
+  const gevallen = [
+    ['FC Liverpool', true], ['Liverpool FC', true], ['Liverpool Athletic', false], ['AC Milano', true], ['SV Wolfsburg', true],
+    ['Olympique de Marseille', true], ['Al-Hilal', true], ['Al-Hilal Jeddah', false], ['Konyaspor', true], ['Konya Belediyespor', false],
+    ['Bayern München', true], ['Göztepe', true], ['Racing Club de Avellaneda', false],
+  ];
+  for (const [naam, bekend] of gevallen) assert.equal(S.isBekend(naam), bekend, naam);
+});
+
+test('Greek names are written as football names write them', () => {
+  const { griekseNaarLatijn } = require('../../tools/wereld/namen.js');
+  const gevallen = [['Γκουναρης', 'Gounaris'], ['Μπουκουβάλαιοι', 'Boukouvalaioi'], ['Ευάγγελος', 'Evangelos'], ['Ντόκος', 'Dokos'],
+    ['Παπαδόπουλος', 'Papadopoulos'], ['Παύλος', 'Pavlos'], ['Κωνσταντίνος', 'Konstantinos']];
+  for (const [grieks, latijn] of gevallen) assert.equal(griekseNaarLatijn(grieks), latijn);
+});
+
 test('the page indexes the full generated world', () => {
   const ctx = laadPagina({ vervang: { 'data.js': path.join(eerste, 'data.js'), 'oudspelers.js': path.join(eerste, 'oudspelers.js') } });
   const E = ctx.Engine;

@@ -168,11 +168,11 @@ sv|El Salvador|Salvadoraans|El Salvador|Salvadoran|mx
 ni|Nicaragua|Nicaraguaans|Nicaragua|Nicaraguan|mx
 cr|Costa Rica|Costa Ricaans|Costa Rica|Costa Rican|mx
 pa|Panama|Panamees|Panama|Panamanian|mx
-cu|Cuba|Cubaans|Cuba|Cuban|es
+cu|Cuba|Cubaans|Cuba|Cuban|zam
 jm|Jamaica|Jamaicaans|Jamaica|Jamaican|car
 ht|Haïti|Haïtiaans|Haiti|Haitian|fr
-do|Dominicaanse Republiek|Dominicaans|the Dominican Republic|Dominican|es
-pr|Puerto Rico|Puertoricaans|Puerto Rico|Puerto Rican|es
+do|Dominicaanse Republiek|Dominicaans|the Dominican Republic|Dominican|zam
+pr|Puerto Rico|Puertoricaans|Puerto Rico|Puerto Rican|zam
 tt|Trinidad en Tobago||Trinidad and Tobago|Trinidadian|car
 bb|Barbados|Barbadiaans|Barbados|Barbadian|car
 lc|Saint Lucia||Saint Lucia|Saint Lucian|car
@@ -194,13 +194,13 @@ gp|Guadeloupe|Guadeloups|Guadeloupe|Guadeloupean|fr
 br|Brazilië|Braziliaans|Brazil|Brazilian|br
 ar|Argentinië|Argentijns|Argentina|Argentine|ar2
 uy|Uruguay|Uruguayaans|Uruguay|Uruguayan|ar2
-py|Paraguay|Paraguayaans|Paraguay|Paraguayan|es
-bo|Bolivia|Boliviaans|Bolivia|Bolivian|es
-pe|Peru|Peruaans|Peru|Peruvian|es
-ec|Ecuador|Ecuadoraans|Ecuador|Ecuadorian|es
-co|Colombia|Colombiaans|Colombia|Colombian|es
-ve|Venezuela|Venezolaans|Venezuela|Venezuelan|es
-cl|Chili|Chileens|Chile|Chilean|es
+py|Paraguay|Paraguayaans|Paraguay|Paraguayan|zam
+bo|Bolivia|Boliviaans|Bolivia|Bolivian|zam
+pe|Peru|Peruaans|Peru|Peruvian|zam
+ec|Ecuador|Ecuadoraans|Ecuador|Ecuadorian|zam
+co|Colombia|Colombiaans|Colombia|Colombian|zam
+ve|Venezuela|Venezolaans|Venezuela|Venezuelan|zam
+cl|Chili|Chileens|Chile|Chilean|zam
 au|Australië|Australisch|Australia|Australian|au
 nz|Nieuw-Zeeland|Nieuw-Zeelands|New Zealand|New Zealander|au
 fj|Fiji|Fijisch|Fiji|Fijian|au

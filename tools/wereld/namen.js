@@ -3,8 +3,10 @@
    surnames from the locale data of @faker-js/faker (read as plain lists; the
    generator draws from them with its own seeded generator). Areas whose
    locale is written in another script are transliterated (Cyrillic, Greek,
-   Armenian); areas without a locale have short lists of common names here.
-   `laadNamen()` gives area -> { m, v, a, av, omgekeerd, mix }:
+   Armenian); areas without a locale have short lists of common names here,
+   and where a locale's first names run to thousands of rare or old ones the
+   common first names of players born since the late 1980s are listed here
+   (VOORNAMEN). `laadNamen()` gives area -> { m, v, a, av, omgekeerd, mix }:
    m male first names, v female first names, a surnames (av: female forms
    where a language has them), omgekeerd: family name first, mix: other
    areas drawn now and then (for example Surinamese names among the Dutch). */
@@ -30,6 +32,20 @@ const EIGEN = {
     Paterson Morrison Fraser Henderson Hamilton Graham Kerr McKenzie Ferguson Gray Cameron Johnstone McLean Grant Hunter Duncan
     Sinclair McGregor Boyle McCann Docherty Kennedy McIntyre Wallace Crawford Baird Lindsay Shaw Dunlop Muir Gallacher Hendry
     McGinn Forrest Christie Devlin Hanley McKay Cairns Lennox Souttar Ralston Turnbull McInnes`),
+  gbA: W(`Smith Jones Taylor Brown Williams Wilson Johnson Davies Robinson Wright Thompson Evans Walker White Roberts Green Hall
+    Wood Jackson Clarke Harris Lewis Martin Cooper King Baker Harrison Morgan Allen James Scott Phillips Watson Davis Parker Price
+    Bennett Young Griffiths Mitchell Kelly Cook Carter Richardson Bailey Collins Bell Shaw Murphy Miller Cox Richards Khan Marshall
+    Anderson Simpson Ellis Adams Singh Wilkinson Foster Chapman Powell Webb Rogers Gray Mason Ali Hunt Hussain Campbell
+    Matthews Owen Palmer Holmes Mills Barnes Knight Lloyd Butler Russell Barker Fisher Stevens Jenkins Murray Dixon Harvey Graham
+    Pearson Ahmed Fletcher Walsh Gibson Howard Andrews Stewart Elliott Reynolds Saunders Payne Fox Ford Pearce Day Brooks
+    West Lawrence Cole Atkinson Bradley Spencer Gill Dawson Ball Burton O'Brien Watts Rose Booth Perry Ryan Grant Wells Armstrong
+    Francis Rees Hayes Hart Hudson Newman Barrett Webster Hunter Gregory Carr Lowe Page Marsh Riley Dunn Woods Parsons Berry Stone
+    Reid Holland Hawkins Harding Porter Robertson Newton Oliver Reed Kennedy Williamson Bird Gardner Shah Dean Lane Cooke Bates
+    Henderson Parry Burgess Bishop Walton Burns Nicholson Shepherd Ross Cross Long Freeman Warren Nicholls Hamilton Byrne Sutton
+    McDonald Yates Hodgson Robson Curtis Hopkins O'Connor Harper Coleman Watkins Moss McCarthy Chambers Griffin Sharp Hardy Wheeler
+    Potter Osborne Johnston Gordon Doyle Wallace George Jordan Hutchinson Rowe Burke May Pritchard Gilbert Willis Higgins Read
+    Miles Stevenson Stephenson Hammond Arnold Buckley Walters Hewitt Barber Nelson Slater Austin Sullivan Whitehead Mann Frost
+    Lambert Stephens Blake Akhtar Lynch Goodwin Barton Woodward Thomas Sarpong Mensah Boateng Okafor Adeyemi`),
   waA: W(`Jones Williams Davies Evans Thomas Roberts Lewis Hughes Morgan Griffiths Owen Price Jenkins Edwards James Rees Parry
     Lloyd Powell Phillips Pritchard Bowen Vaughan Ellis Howells Pugh Bevan Harries Llewellyn Prosser Rowlands Meredith Gwynne`),
   ieA: W(`Murphy Kelly O'Sullivan Walsh O'Brien Byrne Ryan O'Connor O'Neill O'Reilly Doyle McCarthy Gallagher Doherty Kennedy
@@ -64,12 +80,12 @@ const EIGEN = {
     El_Yamiq Attiat-Allah Boukhari Ezzalzouli Bouhaddouz Amallah`),
   arM: W(`Mohammed Ahmed Abdullah Omar Khalid Faisal Salem Saud Fahad Sultan Yasser Hassan Ali Hussein Nasser Majed Saleh
     Abdulrahman Turki Nawaf Hamad Mahmoud Mostafa Karim Tarek Amr Ibrahim Youssef Hatem Rami Ziad Bassam Ayman Mohannad Firas
-    Musab Hattan Abdulelah Rayan Ammar Emam Zizo Marwan`),
+    Musab Hattan Abdulelah Rayan Ammar Emam Marwan`),
   arV: W(`Fatma Mariam Noor Layla Sara Huda Reem Dana Hala Lina Maha Yasmin`),
   arA: W(`Al-Dawsari Al-Shahrani Al-Ghamdi Al-Harbi Al-Qahtani Al-Otaibi Al-Mutairi Al-Zahrani Al-Shehri Al-Malki Al-Hajri
     Al-Buraik Al-Amri Al-Faraj Hassan Abdelaziz El-Sayed Mahmoud Fathy Hamdy Ashour Gaber Hegazy Kamal Nasser Khalil Haddad Saleh
     Mansour Aziz Darwish Yousef Al-Hashimi Al-Marzouqi Al-Kaabi Al-Hammadi Al-Mansouri Al-Rawi Hussein Adnan Al-Sulaiti Afif
-    Boudiaf Al-Haydos Al-Rawahi Abdelmonem Attia Zizo Shobeir Trezeguet Soliman Morsy Ibrahim Ragab Fotouh Sobhi`),
+    Boudiaf Al-Haydos Al-Rawahi Abdelmonem Attia Zizo Shobeir Trezeguet Soliman Morsy Ibrahim Ragab Fotouh Sobhi`).filter((x) => x !== 'Trezeguet' && x !== 'Zizo'),
   irM: W(`Ali Mehdi Reza Saeid Hossein Mohammad Amir Alireza Milad Morteza Ehsan Vahid Karim Omid Saman Arash Payam Majid Hamid
     Masoud Shoja Ramin Aria Sadegh Allahyar Mohammadreza Roozbeh`),
   irA: W(`Hosseini Rezaei Mohammadi Ahmadi Karimi Moradi Rahimi Jafari Ghorbani Nazari Kazemi Ebrahimi Hashemi Sadeghi Shojaei
@@ -123,6 +139,104 @@ const EIGEN = {
     Martha Janga Kuwas Gorré Antonia Felida Rosaria Zimmerman Isenia Sambo Anita Statia Fer Zeefuik Kwakman Bergraaf Amoah`),
 };
 
+// First names of players born around 1985 to 2010, the common ones of their
+// country, where the locale lists run to thousands of rare or old names
+// (Abadon, Agafon, Abbondanzio). Male names first, then female (suffix V).
+const VOORNAMEN = {
+  nl: W(`Daan Sem Luuk Bram Thijs Jesse Tim Lars Stijn Ruben Niels Jasper Joey Kevin Jordy Mitchell Bart Wout Teun Tom Koen Jens Rick
+    Sven Mats Milan Thomas Jelle Gijs Joris Siem Julian Quinten Jorrit Stefan Dirk Michiel Sander Bas Pim Rens Youri Wesley Ryan Dani
+    Mike Dennis Jeroen Robin Rik Matthijs Justin Calvin Nick Max Finn Noah Levi Jurriën Sepp Owen Kenneth Danny Guus Mees Jochem`),
+  nlV: W(`Lieke Sanne Jill Vivianne Daniëlle Esmee Romée Victoria Lineth Jackie Dominique Kerstin Sherida Lynn Jesse Marisa Damaris
+    Fenna Lotte Nikée Kika Wieke Caitlin Jarne Romy Zoë Isa Eva Anouk Femke Iris Merel Noa Sophie Joëlle Renate Shanice`),
+  fr: W(`Lucas Hugo Théo Thomas Maxime Alexandre Antoine Julien Nicolas Kevin Romain Clément Quentin Valentin Florian Mathis Enzo
+    Nathan Baptiste Jordan Dylan Anthony Benjamin Adrien Corentin Jérémy Loïc Yann Mathieu Pierre Paul Louis Matteo Rayan Kylian
+    Ousmane Moussa Jules Raphaël Tanguy Aurélien Alexis Léo Ethan Wesley Jonathan Bryan Sacha Axel Théo Tom Florent Rémi`),
+  frV: W(`Marie Camille Léa Manon Chloé Emma Laura Julie Sarah Inès Clara Océane Amandine Eugénie Wendie Kadidiatou Delphine Grace
+    Sakina Selma Kenza Élisa Maëlle Lou Juliette Justine Ella Sandie Valérie Estelle Marion Charlotte Perle`),
+  it: W(`Alessandro Andrea Marco Matteo Lorenzo Francesco Luca Davide Simone Federico Riccardo Gabriele Giacomo Nicolò Filippo
+    Tommaso Stefano Daniele Michele Mattia Emanuele Alessio Leonardo Giovanni Antonio Giuseppe Pietro Samuele Manuel Cristian Fabio
+    Gianluca Raffaele Salvatore Vincenzo Domenico Edoardo Christian Giorgio Diego Mirko Nicola Paolo Roberto Valerio Sandro`),
+  itV: W(`Giulia Sara Martina Chiara Francesca Alessia Valentina Federica Elisa Arianna Cristiana Barbara Manuela Laura Sofia Aurora
+    Elena Lisa Benedetta Michela Giada Alice Beatrice Marta Agnese Caterina Angelica`),
+  es: W(`Pablo Alejandro Daniel Javier David Sergio Adrián Álvaro Carlos Jorge Iván Mario Raúl Rubén Diego Hugo Marcos Iker Unai
+    Aitor Íñigo Borja Jaime Gonzalo Víctor Manuel Antonio José Luis Miguel Ángel Fernando Alberto Óscar Rodrigo Nacho Dani Pedro
+    Marc Pau Jordi Gerard Oriol Eric Aleix Samuel Nicolás Mikel Ander Asier Gorka Jon Ibai Joan Fran Kike Koke Santi`),
+  esV: W(`Alexia Jennifer Irene Marta Laia Aitana Mariona Olga Ona Salma Lucía Paula Claudia Patricia Andrea Leila Sandra Esther Amaiur
+    Maite Nerea Ainhoa Misa Silvia Vicky Carla Alba Lola Sheila`),
+  cz: W(`Jakub Jan Tomáš Lukáš Martin Ondřej David Filip Adam Petr Michal Matěj Vojtěch Dominik Daniel Marek Josef Pavel Jiří Václav
+    Patrik Šimon Radim Aleš Roman Zdeněk Ladislav Antonín Štěpán Tadeáš Kryštof Matyáš Vladimír Milan Jaroslav Denis Robin Stanislav
+    Libor Ondra Matouš Lukas Tobiáš`),
+  czV: W(`Tereza Kateřina Lucie Barbora Veronika Klára Eliška Karolína Adéla Michaela Kristýna Anna Natálie Simona Andrea Lenka`),
+  sk: W(`Marek Martin Tomáš Peter Lukáš Michal Juraj Matúš Patrik Jakub Filip Dávid Samuel Adam Dominik Róbert Ondrej Erik Ján
+    Stanislav Milan Vladimír Norbert Marián Branislav Dušan Richard Miroslav Roman Denis Šimon Oliver Timotej Kristián László Ivan`),
+  skV: W(`Lucia Katarína Zuzana Natália Simona Dominika Veronika Petra Barbora Kristína Michaela Andrea`),
+  pl: W(`Jakub Kacper Mateusz Bartosz Michał Piotr Kamil Łukasz Dawid Szymon Krzysztof Tomasz Paweł Adrian Patryk Damian Sebastian
+    Wojciech Marcin Przemysław Maciej Grzegorz Karol Rafał Filip Hubert Oskar Konrad Jan Dominik Kamil Artur Arkadiusz Daniel
+    Norbert Robert Igor Nikola Antoni Tymoteusz Miłosz Aleksander Marek Radosław Mariusz`),
+  plV: W(`Ewa Natalia Weronika Dominika Paulina Katarzyna Agnieszka Ewelina Klaudia Martyna Joanna Aleksandra Emilia Adriana Wiktoria`),
+  ro: W(`Andrei Alexandru Ionuț Mihai Florin Cristian Gabriel Răzvan Adrian Bogdan Ciprian Alin Cosmin Daniel Marius Vlad Darius
+    Denis Ovidiu Claudiu Sergiu Nicolae Valentin Cătălin Ștefan Radu Dragoș Robert Sebastian Constantin Dennis Octavian Lucian
+    Raul Tudor Rareș Eduard Ianis Mario David Dorin Laurențiu Paul`),
+  roV: W(`Andreea Ioana Alexandra Elena Maria Cristina Mihaela Raluca Florentina Ana Bianca Laura Teodora Carmen`),
+  hr: W(`Luka Ivan Marko Josip Mateo Ante Antonio Petar Filip Domagoj Dario Nikola Mario Tomislav Marin Duje Karlo Lovro Bruno Kristijan
+    Mislav Dino Toni Dominik Borna Leon Martin Hrvoje Andrej Josko Mijo Igor Matej Stipe Dejan Šime Fran Jakov Roko Tin Boško Ivica`),
+  hrV: W(`Ana Ivana Petra Martina Lucija Maja Marija Katarina Iva Nika Tea Lana Sara Ivona`),
+  rs: W(`Nikola Marko Stefan Luka Aleksandar Miloš Nemanja Lazar Filip Dušan Vladimir Uroš Dejan Strahinja Andrija Veljko Mihajlo
+    Srđan Milan Bojan Darko Zoran Ivan Petar Vanja Ognjen Mladen Danilo Đorđe Sergej Dragan Aleksa Matija Predrag Slobodan Željko
+    Jovan Vukašin Miroslav Branislav Radovan`),
+  rsV: W(`Jelena Milica Jovana Marija Ana Tijana Ivana Sanja Teodora Dragana Jelena Nevena Milena Katarina`),
+  bg: W(`Georgi Ivan Dimitar Nikolay Martin Petar Kristian Aleksandar Stefan Todor Hristo Viktor Vasil Plamen Radoslav Stanislav
+    Yordan Emil Borislav Kiril Valentin Tsvetomir Anton Atanas Preslav Simeon Bozhidar Krasimir Svetoslav Iliya Lyubomir Denislav Daniel`),
+  mk: W(`Aleksandar Nikola Stefan Filip Marko Darko Goran Bojan Vlatko Ezgjan Enis Boban Jani Tihomir Eljif Milan Ivan Dimitar
+    Kristijan Mario David Todor Visar Bujamin Arijan Agon Egzon Kire Jovan Riste Aleksa`),
+  ru: W(`Aleksandr Aleksey Andrey Artyom Anton Daniil Dmitriy Denis Yegor Ivan Igor Ilya Kirill Konstantin Maksim Matvey Mikhail
+    Nikita Nikolay Pavel Roman Ruslan Sergey Stanislav Timofey Vadim Vladimir Vladislav Vyacheslav Yevgeniy Yuriy Fyodor Gleb
+    Arseniy Georgiy Lev Mark Savva Zakhar Danila Vitaliy Oleg Viktor Valeriy Rodion Arsen Timur Leonid`),
+  ruV: W(`Anna Yelena Olga Tatyana Natalya Irina Yekaterina Mariya Anastasiya Daria Alina Polina Kseniya Viktoriya Yuliya Alyona
+    Valeriya Sofiya Margarita Yana`),
+  ua: W(`Oleksandr Andriy Dmytro Serhiy Vitaliy Mykola Ivan Mykhailo Volodymyr Yuriy Bohdan Taras Artem Denys Maksym Vladyslav
+    Roman Ruslan Oleh Viktor Yevhen Anatoliy Heorhiy Illya Kyrylo Nazar Ostap Yaroslav Vasyl Valeriy Danylo Maryan Oleksiy Ihor Eduard`),
+  uaV: W(`Olha Nataliya Iryna Yuliya Tetyana Kateryna Oksana Anastasiya Daryna Khrystyna Viktoriya Mariya Yana Anna Sofiya`),
+  tr: W(`Mehmet Mustafa Ahmet Ali Hüseyin Hasan İbrahim Emre Burak Murat Ömer Yusuf Furkan Kerem Arda Barış Berkay Cenk Ozan Onur
+    Oğuz Serdar Umut Efe Enes Kaan Can Batuhan Emirhan Eren Halil Hakan Orkun İrfan Kenan Ferdi Semih Doğukan Yunus Salih Abdülkadir
+    Taylan Mert Berk Alper Caner Tolga Volkan Zeki Uğurcan Çağlar`),
+  trV: W(`Zeynep Elif Ayşe Fatma Merve Büşra Emine Esra Kader Ebru Didem Sevgi Gizem Yağmur Ece İpek Arzu Selin Melike`),
+  gr: W(`Giorgos Giannis Kostas Dimitris Nikos Christos Panagiotis Vasilis Thanasis Michalis Stelios Petros Manolis Lefteris
+    Tasos Sotiris Alexandros Fotis Charalampos Vangelis Stavros Spyros Andreas Antonis Anastasios Konstantinos Ilias Theodoros
+    Apostolos Pavlos Marios Lazaros Zisis Argyris Savvas Kyriakos Tasos Thodoris Dimos`),
+  grV: W(`Maria Eleni Katerina Vasiliki Sofia Georgia Dimitra Anastasia Despoina Christina Ioanna Konstantina Panagiota Eirini`),
+  fi: W(`Juho Joona Eetu Aleksi Joel Lauri Onni Oskari Leo Elias Matias Roope Niko Jere Santeri Teemu Rasmus Tuomas Miro Ville
+    Jesse Arttu Jaakko Otso Jukka Mikko Antti Tomi Robin Daniel Jasse Topi Eemeli Valtteri Lassi Kaan Glen Fredrik`),
+  fiV: W(`Emma Aino Sanni Tinja Linda Natalia Eveliina Adelina Jutta Anna Oona Essi Heidi Emmi Nora`),
+  lv: W(`Kristaps Roberts Artūrs Edgars Dāvis Jānis Andris Aleksejs Vladislavs Raivis Mārcis Rolands Eduards Emīls Markuss Gļebs
+    Dmitrijs Vitālijs Antonijs Deniss Ričards Renārs Niks Kārlis Valērijs Aleksandrs Ņikita Artjoms`),
+  lvV: W(`Laura Anna Elīna Sandra Karīna Marta Katrīna Viktorija Alise Paula`),
+  id: W(`Muhammad Rizky Andi Budi Dwi Eko Fajar Hendra Irfan Joko Rudi Yanto Agung Ahmad Bayu Dimas Egy Evan Febri Hansamu Ilham
+    Marselino Pratama Rachmat Ricky Saddil Sandy Stefano Witan Yakob Zulfiandi Asnawi Arhan Ramadhan Yance Ridho Rizal Aditya Bagas`),
+  idV: W(`Siti Dewi Putri Ayu Rina Sri Nur Indah Fitri Wulan Zahra Safira`),
+  uz: W(`Aziz Bobur Jasur Sardor Otabek Eldor Jaloliddin Abbosbek Husniddin Dostonbek Khojimat Ulugbek Odil Shukhrat Sanjar Oston
+    Igor Aleksandr Jamshid Akmal Nodir Temur Farrukh Islom Sherzod Bekhruz Rustam Asilbek Alisher Ikrom`),
+  uzV: W(`Dilnoza Madina Malika Nigora Gulnora Shahnoza Sevara Zarina`),
+  ptV: W(`Ana Inês Beatriz Carolina Catarina Andreia Jéssica Diana Tatiana Kika Dolores Francisca Mariana Lúcia Joana Sara Marta`),
+  deV: W(`Lena Laura Lea Anna Sara Svenja Sydney Giulia Alexandra Merle Lina Klara Jule Kathrin Melanie Nicole Sophia Vivien Janina`),
+  noV: W(`Ingrid Ada Caroline Guro Maren Tuva Frida Vilde Thea Emilie Julie Kristine Synne Marit Elisabeth`),
+  svV: W(`Kosovare Fridolina Hanna Stina Filippa Magdalena Nathalie Linda Johanna Amanda Julia Elin Sofia Jonna Madelen Rebecka`),
+  zam: W(`Lautaro Thiago Facundo Agustín Matías Nicolás Franco Julián Gonzalo Lucas Emiliano Ezequiel Leandro Maximiliano Rodrigo
+    Santiago Valentín Tomás Joaquín Enzo Alexis Ángel Germán Cristian Leonardo Nahuel Brian Exequiel Gastón Juan Diego Luis Carlos
+    Jhon Jefferson Yerry Duván Wilmar Kevin Johan Anderson Yeferson Édison Darwin Bryan Jonathan Marcelo Sebastián Felipe Andrés
+    Miguel Jorge Alejandro Gabriel Mauricio Óscar Renato Piero Yoshimar Alexander Jhonatan Ronaldo Erick Byron`),
+  zamV: W(`Valentina Camila Daniela María Catalina Natalia Yamila Estefanía Florencia Agustina Linda Leicy Mayra Karen Lorena Gabriela`),
+  br: W(`Gabriel Lucas Matheus Pedro Vinícius João Felipe Guilherme Gustavo Rafael Bruno Thiago Diego Éverton Douglas Wesley
+    Wellington Willian Anderson Alex André Carlos Danilo Fabrício Fernando Igor Jean Leandro Léo Luan Luiz Marcos Murilo Paulo Renan
+    Ricardo Rodrigo Samuel Vitor Yago Caio Kaio Cauã Breno Arthur Davi Kauã Ryan Raphael Matheus Alisson Éder Lucas Nathan Hugo
+    Maicon Jonathan Emerson Gilberto Henrique Rony Ygor Talles Wendel Kaique`),
+  us: W(`Tyler Brandon Cody Jordan Austin Jalen Malik Zack Tanner Hunter Logan Mason Bryce Christian Tim Weston Brenden Gio Jesús
+    Miles Chris Matt Josh Kellyn Walker Aidan Paxton Sergiño Antonee Zach Jack Ricardo Cameron Kevin Tyler DeAndre Brian Jordan Sean`),
+  usV: W(`Alex Megan Rose Sophia Trinity Lindsey Crystal Emily Naomi Mallory Tierna Lynn Jaedyn Kelley Casey Abby Julie Ashley Mia`),
+  daV: W(`Pernille Sanne Signe Nadia Katrine Sofie Emma Karen Rikke Line Stine Frederikke Amalie Janni Josefine`),
+};
+
+
 // Cyrillic (Russian, Ukrainian, Macedonian) in the usual Latin spelling of
 // football names; Greek and Armenian likewise.
 const KYRILLISCH = {
@@ -156,8 +270,14 @@ function kyrillischNaarLatijn(t) {
   return uit.replace(/iy\b/g, 'iy').replace(/yy\b/g, 'y');
 }
 
+// Greek letter pairs as football names write them: ου ou, μπ b (mp inside
+// a word), ντ d (nt), γκ g (ng), γγ ng, αυ av, ευ ev.
+const GRIEKS_PAAR = [[/(?<!\p{L})Μπ/gu, 'B'], [/(?<!\p{L})μπ/gu, 'b'], [/μπ/g, 'mp'], [/(?<!\p{L})Ντ/gu, 'D'], [/(?<!\p{L})ντ/gu, 'd'],
+  [/ντ/g, 'nt'], [/(?<!\p{L})Γκ/gu, 'G'], [/(?<!\p{L})γκ/gu, 'g'], [/γκ/g, 'gk'], [/γγ/g, 'ng'], [/Ου/g, 'Ou'], [/ου|ού/g, 'ou'], [/Αυ/g, 'Av'], [/αυ|αύ/g, 'av'], [/Ευ/g, 'Ev'], [/ευ|εύ/g, 'ev']];
+
 function griekseNaarLatijn(t) {
   let uit = '';
+  for (const [van, naar] of GRIEKS_PAAR) t = t.replace(van, naar);
   for (const ch of t) {
     const klein = ch.toLowerCase();
     const l = GRIEKS[klein];
@@ -182,6 +302,7 @@ const uniek = (lijst) => [...new Set(lijst.filter((x) => typeof x === 'string' &
 
 // Builds every name area from the locale data (allLocales of faker).
 function laadNamen(locales) {
+  const V = VOORNAMEN;
   const p = (code) => (locales[code] && locales[code].person) || {};
   const m = (code) => { const f = p(code).first_name || {}; return f.male || f.generic || []; };
   const v = (code) => { const f = p(code).first_name || {}; return f.female || f.generic || []; };
@@ -190,64 +311,65 @@ function laadNamen(locales) {
   const omzet = (lijst, f) => lijst.map(f);
   const gebied = (mm, vv, aa, extra = {}) => ({ m: uniek(mm), v: uniek(vv), a: uniek(aa), av: extra.av ? uniek(extra.av) : null, omgekeerd: !!extra.omgekeerd, mix: extra.mix || null });
 
-  const ru = (code) => gebied(omzet(m(code), kyrillischNaarLatijn), omzet(v(code), kyrillischNaarLatijn),
+  const ru = (code) => gebied(V.ru, V.ruV,
     omzet(p(code).last_name.male || a(code), kyrillischNaarLatijn), { av: av(code) ? omzet(av(code), kyrillischNaarLatijn) : null });
 
   const G = {
-    nl: gebied(m('nl'), v('nl'), a('nl').concat(EIGEN.nlA), { mix: [['sr', 0.12], ['mag', 0.08], ['be', 0.03]] }),
-    be: gebied(m('nl_BE').concat(m('fr')), v('nl_BE').concat(v('fr')), a('nl_BE').concat(EIGEN.beA), { mix: [['mag', 0.08], ['wafr', 0.08]] }),
+    nl: gebied(V.nl, V.nlV, a('nl').concat(EIGEN.nlA), { mix: [['sr', 0.12], ['mag', 0.08], ['be', 0.03]] }),
+    be: gebied(m('nl_BE').concat(V.fr), v('nl_BE').concat(V.frV), a('nl_BE').concat(EIGEN.beA), { mix: [['mag', 0.08], ['wafr', 0.08]] }),
     de: gebied(m('de'), v('de'), a('de'), { mix: [['tr', 0.06], ['hr', 0.03], ['wafr', 0.03]] }),
     at: gebied(m('de_AT'), v('de_AT'), a('de_AT'), { mix: [['hr', 0.05], ['rs', 0.04], ['tr', 0.04]] }),
     ch: gebied(m('de_CH').concat(m('fr_CH')), v('de_CH').concat(v('fr_CH')), a('de_CH').concat(a('fr_CH')), { mix: [['al', 0.08], ['wafr', 0.04]] }),
-    lu: gebied(m('fr').concat(m('de')), v('fr'), a('fr').concat(a('de_CH')), { mix: [['pt', 0.15]] }),
-    gb: gebied(m('en_AU'), v('en_AU'), a('en_AU').concat(EIGEN.waA.slice(0, 10), EIGEN.scA.slice(0, 10)), { mix: [['ghana', 0.05], ['ng', 0.04], ['car', 0.05], ['ie', 0.05]] }),
+    lu: gebied(V.fr.concat(m('de')), V.frV, a('fr').concat(a('de_CH')), { mix: [['pt', 0.15]] }),
+    gb: gebied(m('en_AU'), v('en_AU'), EIGEN.gbA.concat(EIGEN.waA.slice(0, 10), EIGEN.scA.slice(0, 10)), { mix: [['ghana', 0.05], ['ng', 0.04], ['car', 0.05], ['ie', 0.05]] }),
     sc: gebied(m('en_AU'), v('en_AU'), EIGEN.scA, { mix: [['gb', 0.1], ['ie', 0.05]] }),
     wa: gebied(m('en_AU'), v('en_AU'), EIGEN.waA, { mix: [['gb', 0.2]] }),
     ie: gebied(m('en_AU'), v('en_AU'), EIGEN.ieA, { mix: [['gb', 0.1]] }),
     au: gebied(m('en_AU').concat(m('en_AU_ocker')), v('en_AU'), a('en_AU').concat(a('en_AU_ocker')), { mix: [['gr', 0.04], ['it', 0.04], ['hr', 0.03]] }),
-    us: gebied(m('en'), v('en'), a('en_AU').concat(a('en').slice(0, 120)), { mix: [['mx', 0.15], ['car', 0.05]] }),
+    us: gebied(m('en_AU').concat(V.us), V.usV.concat(v('en_AU')), a('en_AU').concat(a('en').slice(0, 120)), { mix: [['mx', 0.15], ['car', 0.05]] }),
     car: gebied(m('en_AU'), v('en_AU'), a('en_AU').concat(W('Campbell Brown Williams Reid Bailey Gordon Lowe Bell Morgan Lawrence Nicholson Pinnock Leon Mattocks Blackwood Cephas')), {}),
-    fr: gebied(m('fr'), v('fr'), a('fr'), { mix: [['wafr', 0.14], ['mag', 0.1], ['pt', 0.03]] }),
-    es: gebied(m('es'), v('es'), a('es')),
+    fr: gebied(V.fr, V.frV, a('fr'), { mix: [['wafr', 0.14], ['mag', 0.1], ['pt', 0.03]] }),
+    es: gebied(V.es, V.esV, a('es')),
+    zam: gebied(V.zam, V.zamV, a('es').concat(a('es_MX'))),
     mx: gebied(m('es_MX'), v('es_MX'), a('es_MX')),
-    ar2: gebied(m('es'), v('es'), a('es').concat(a('it').slice(0, 400))),
-    pt: gebied(m('pt_PT'), v('pt_PT'), a('pt_PT')),
-    br: gebied(m('pt_BR'), v('pt_BR'), a('pt_BR').concat(a('pt_PT'))),
-    it: gebied(m('it').slice(0, 500), v('it'), a('it')),
-    mt: gebied(m('it').slice(0, 200).concat(m('en_AU')), v('it'), EIGEN.mtA),
+    ar2: gebied(V.zam, V.zamV, a('es').concat(a('it').slice(0, 400))),
+    pt: gebied(m('pt_PT'), V.ptV, a('pt_PT')),
+    br: gebied(V.br, v('pt_BR'), a('pt_BR').concat(a('pt_PT'))),
+    it: gebied(V.it, V.itV, a('it')),
+    mt: gebied(V.it.concat(m('en_AU')), V.itV, EIGEN.mtA),
     gi: gebied(m('en_AU').concat(m('es')), v('en_AU'), a('en_AU').concat(a('es'))),
-    dk: gebied(m('da'), v('da'), a('da')),
+    dk: gebied(m('da').filter((x) => x.length <= 10), V.daV, a('da')),
     fo: gebied(m('da'), v('da'), a('da').concat(W('Joensen Hansen Olsen Jacobsen Poulsen Petersen Mortensen Davidsen Vatnhamar Nattestad Edmundsson Frederiksberg'))),
-    no: gebied(m('nb_NO'), v('nb_NO'), a('nb_NO')),
-    se: gebied(m('sv'), v('sv'), a('sv')),
-    fi: gebied(m('fi'), v('fi'), a('fi')),
+    no: gebied(m('nb_NO'), V.noV, a('nb_NO')),
+    se: gebied(m('sv'), V.svV, a('sv')),
+    fi: gebied(V.fi, V.fiV, a('fi')),
     is: gebied(EIGEN.isM, EIGEN.isV, EIGEN.isA, { av: EIGEN.isAV }),
-    pl: gebied(m('pl'), v('pl'), a('pl')),
-    cz: gebied(m('cs_CZ'), v('cs_CZ'), p('cs_CZ').last_name.male, { av: av('cs_CZ') }),
-    sk: gebied(m('sk'), v('sk'), p('sk').last_name.male, { av: av('sk') }),
+    pl: gebied(V.pl, V.plV, a('pl')),
+    cz: gebied(V.cz, V.czV, p('cs_CZ').last_name.male, { av: av('cs_CZ') }),
+    sk: gebied(V.sk, V.skV, p('sk').last_name.male, { av: av('sk') }),
     hu: gebied(m('hu'), v('hu'), a('hu')),
-    ro: gebied(m('ro'), v('ro'), a('ro')),
-    md: gebied(m('ro_MD'), v('ro_MD'), a('ro_MD')),
-    hr: gebied(m('hr'), v('hr'), a('hr').filter((x) => !x.includes(' '))),
-    rs: gebied(m('sr_RS_latin'), v('sr_RS_latin'), a('sr_RS_latin')),
+    ro: gebied(V.ro, V.roV, a('ro')),
+    md: gebied(V.ro, V.roV, a('ro_MD')),
+    hr: gebied(V.hr, V.hrV, a('hr').filter((x) => !x.includes(' '))),
+    rs: gebied(V.rs, V.rsV, a('sr_RS_latin')),
     si: gebied(m('sl_SI'), v('sl_SI'), a('sl_SI')),
-    mk: gebied(omzet(m('mk'), kyrillischNaarLatijn), omzet(v('mk'), kyrillischNaarLatijn), omzet(p('mk').last_name.male, kyrillischNaarLatijn), { av: omzet(av('mk'), kyrillischNaarLatijn) }),
-    bg: gebied(omzet(m('mk'), kyrillischNaarLatijn), omzet(v('mk'), kyrillischNaarLatijn), omzet(p('mk').last_name.male.filter((x) => /(ов|ев)$/.test(x)), kyrillischNaarLatijn)),
+    mk: gebied(V.mk, omzet(v('mk'), kyrillischNaarLatijn), omzet(p('mk').last_name.male, kyrillischNaarLatijn), { av: omzet(av('mk'), kyrillischNaarLatijn) }),
+    bg: gebied(V.bg, omzet(v('mk'), kyrillischNaarLatijn), omzet(p('mk').last_name.male.filter((x) => /(ов|ев)$/.test(x)), kyrillischNaarLatijn)),
     ru: ru('ru'),
-    ua: gebied(omzet(m('uk'), kyrillischNaarLatijn), omzet(v('uk'), kyrillischNaarLatijn), omzet(a('uk').concat(p('uk').last_name.male || []), kyrillischNaarLatijn)),
-    gr: gebied(omzet(m('el'), griekseNaarLatijn), omzet(v('el'), griekseNaarLatijn), omzet(a('el').filter((x) => !/ου$/.test(x)), griekseNaarLatijn)),
+    ua: gebied(V.ua, V.uaV, omzet(a('uk').concat(p('uk').last_name.male || []), kyrillischNaarLatijn)),
+    gr: gebied(V.gr, V.grV, omzet(a('el').filter((x) => !/ου$/.test(x)), griekseNaarLatijn)),
     am: gebied(omzet(m('hy'), armeenseNaarLatijn), omzet(v('hy'), armeenseNaarLatijn), omzet(a('hy'), armeenseNaarLatijn)),
     ge: gebied(EIGEN.geM, EIGEN.geM, EIGEN.geA),
     az: gebied(m('az'), v('az'), p('az').last_name.male, { av: av('az') }),
-    tr: gebied(m('tr').slice(0, 400), v('tr'), a('tr')),
+    tr: gebied(V.tr, V.trV, a('tr')),
     al: gebied(EIGEN.alM, v('it').slice(0, 40), EIGEN.alA),
     lt: gebied(EIGEN.ltM, v('lv'), EIGEN.ltA),
-    lv: gebied(m('lv'), v('lv'), p('lv').last_name.male, { av: av('lv') }),
+    lv: gebied(V.lv, V.lvV, p('lv').last_name.male, { av: av('lv') }),
     il: gebied(EIGEN.ilM, v('en').slice(0, 30), EIGEN.ilA),
     mag: gebied(EIGEN.magM, EIGEN.magV, EIGEN.magA),
     ar: gebied(EIGEN.arM, EIGEN.arV, EIGEN.arA),
     ir: gebied(EIGEN.irM, EIGEN.arV, EIGEN.irA),
-    uz: gebied(m('uz_UZ_latin'), v('uz_UZ_latin'), p('uz_UZ_latin').last_name.male, { av: av('uz_UZ_latin') }),
+    uz: gebied(V.uz, V.uzV, p('uz_UZ_latin').last_name.male, { av: av('uz_UZ_latin') }),
     wafr: gebied(m('fr_SN'), v('fr_SN'), a('fr_SN')),
     ghana: gebied(m('en_GH'), v('en_GH'), a('en_GH')),
     ng: gebied(m('en_NG').concat(m('yo_NG')), v('en_NG').concat(v('yo_NG')), a('en_NG').concat(a('yo_NG'))),
@@ -263,7 +385,7 @@ function laadNamen(locales) {
     vn: gebied(m('vi'), v('vi'), a('vi'), { omgekeerd: true }),
     th: gebied(EIGEN.thM, EIGEN.thM, EIGEN.thA),
     my: gebied(EIGEN.myM, EIGEN.arV, EIGEN.myA),
-    id: gebied(m('id_ID'), v('id_ID'), p('id_ID').last_name.male),
+    id: gebied(V.id, V.idV, p('id_ID').last_name.male),
     ph: gebied(m('en_AU'), v('en_AU'), a('es')),
     sr: gebied(EIGEN.srM, EIGEN.srV, EIGEN.srA),
   };
