@@ -13,8 +13,11 @@
 // browser runs them, and in the test harness's vm context, where every
 // lookup of a global name costs more.
 // Figures: whole matches per second (goal: at least 2,000), matches per
-// second for `speelUit` alone, steps per match, and the bytes allocated per
-// simulated minute (heap growth during a match in which no collection ran).
+// second for `maakWedstrijd` alone and for `speelUit` alone (all matches of
+// a run made first, then played), steps per match, and the bytes allocated
+// per simulated minute (heap growth during a match in which no collection
+// ran). Every rate is given as best and median of the runs, with the runs
+// listed; the machine is shared, so the best run is the truest figure.
 const path = require('node:path');
 const fs = require('node:fs');
 const vm = require('node:vm');
@@ -88,6 +91,7 @@ function meet(naam, g) {
   for (let i = 0; i < 300; i++) E.speelUit(E.maakWedstrijd(data, st, lijst[i][0], lijst[i][1], { seed: i }));
 
   const heel = [];
+  const maak = [];
   const speel = [];
   let stappen = 0;
   let minuten = 0;
@@ -98,7 +102,9 @@ function meet(naam, g) {
     heel.push(AANTAL / ((performance.now() - t0) / 1000));
 
     const ms = [];
+    const t2 = performance.now();
     for (let i = 0; i < AANTAL; i++) ms.push(E.maakWedstrijd(data, st, lijst[i][0], lijst[i][1], { seed: 1000 + i }));
+    maak.push(AANTAL / ((performance.now() - t2) / 1000));
     gc();
     const t1 = performance.now();
     for (const m of ms) E.speelUit(m);
@@ -136,8 +142,11 @@ function meet(naam, g) {
   obs.disconnect();
 
   const best = Math.max(...heel);
+  const runs = (l) => l.map((x) => x.toFixed(0)).join(', ');
   console.log(`${naam}:`);
-  console.log(`  whole matches per second (maakWedstrijd + speelUit): best ${best.toFixed(0)}, median ${mediaan(heel).toFixed(0)}  (goal ${DOEL}: ${best >= DOEL ? 'met' : 'NOT met'})`);
+  console.log(`  whole matches per second (maakWedstrijd + speelUit): best ${best.toFixed(0)}, median ${mediaan(heel).toFixed(0)}  (goal ${DOEL}: ${best >= DOEL ? 'met' : 'NOT met'}; median ${mediaan(heel) >= DOEL ? 'above' : 'below'} it)`);
+  console.log(`    runs: ${runs(heel)}`);
+  console.log(`  maakWedstrijd alone per second: best ${Math.max(...maak).toFixed(0)}, median ${mediaan(maak).toFixed(0)}`);
   console.log(`  speelUit alone per second: best ${Math.max(...speel).toFixed(0)}, median ${mediaan(speel).toFixed(0)}`);
   console.log(`  steps per match ${(stappen / AANTAL).toFixed(1)}, minutes per match ${(minuten / AANTAL).toFixed(1)}`);
   if (groei.length) {

@@ -161,3 +161,12 @@ test('every unseeded draw goes through one replaceable helper', () => {
   const s = E.nieuweSeed();
   assert.ok(Number.isInteger(s) && s >= 0 && s < 4294967296);
 });
+
+test('vastGetalVan and vastGetallen give exactly the numbers of vastGetal on the whole text', () => {
+  const gevallen = [['', ''], ['speler-1', 'snelheid'], ['é', 'ß'], ['maasstad-12', ''], ['\u{1F600}x', 'doel']];
+  for (const [begin, einde] of gevallen) assert.equal(E.vastGetalVan(begin, einde), E.vastGetal(begin + einde), `${begin}|${einde}`);
+  const einden = ['a', 'techniek', 'é', ''];
+  assert.deepEqual(E.vastGetallen('speler-7', einden, []), einden.map((e) => E.vastGetal('speler-7' + e)));
+  assert.throws(() => E.vastGetalVan(1, 'x'), { name: 'TypeError' });
+  assert.throws(() => E.vastGetallen('x', ['a', 2], []), { name: 'TypeError' });
+});

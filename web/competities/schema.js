@@ -10,6 +10,12 @@
 (function (Engine) {
   'use strict';
 
+  // Globals bound once: in some hosts (a vm context under Node) every reach
+  // for a global costs far more than a local.
+  var Number = globalThis.Number;
+  var Array = globalThis.Array;
+  var Set = globalThis.Set;
+
   var VRIJ = '-vrij-';
   var MAX_DIEPTE = 9;
   var heeft = Object.prototype.hasOwnProperty;

@@ -33,14 +33,21 @@
     return Object.assign(Object.create(null), obj);
   }
   const eigen = Object.prototype.hasOwnProperty;
+  // The engine's earlier files (positions, line-ups, the match) are loaded
+  // before this one: the functions used every minute are bound once here.
+  const {
+    mandekking, pmVan, kracht, kiesSpeler, isKeeper, fitInMatch, PROFIEL, teamCache, geldigeTaak, geldigeRol,
+    spelerVanMatch, nieuwePm, emitWedstrijd, tijd: tijdVan,
+  } = E;
+
   function nee(nl, en) {
     return { ok: false, fout: L2(nl, en) };
   }
   function tijd(m) {
-    return E.tijd(m);
+    return tijdVan(m);
   }
   function emit(m, ev) {
-    return E.emitWedstrijd(m, ev);
+    return emitWedstrijd(m, ev);
   }
   function scheidsF(m, k) {
     const s = m.scheids;
@@ -66,12 +73,8 @@
     const d = st && st.dyn;
     return d && typeof d === 'object' && typeof id === 'string' && eigen.call(d, id) ? d[id] : null;
   }
-  function fitVan(st, id) {
-    const d = dynVan(st, id);
-    return d && typeof d.fit === 'number' ? d.fit : 100;
-  }
   function spelerVan(m, id) {
-    return typeof id === 'string' ? E.spelerVanMatch(m, id) || null : null;
+    return typeof id === 'string' ? spelerVanMatch(m, id) || null : null;
   }
 
   // ---- cards ----------------------------------------------------------------------
@@ -79,7 +82,7 @@
   // Sends a player off: his slot becomes empty with reason "rood".
   function stuurWeg(m, kant, id) {
     const t = m.T[kant];
-    const p = E.pmVan(t, id);
+    const p = pmVan(t, id);
     p.rood = 1;
     m.stats[kant].rood++;
     t.rood++;
@@ -91,14 +94,14 @@
       slot.leegDoor = 'rood';
       slot.wasId = undefined;
     }
-    E.mandekking(m, 0);
-    E.mandekking(m, 1);
+    mandekking(m, 0);
+    mandekking(m, 1);
   }
 
   // A card for a player: 'geel', 'tweedegeel', 'rood' or null (a warning).
   function geefKaart(m, kant, id, soort) {
     const t = m.T[kant];
-    const p = E.pmVan(t, id);
+    const p = pmVan(t, id);
     if (soort === 'rood') {
       p.direct = 1;
       stuurWeg(m, kant, id);
@@ -118,8 +121,8 @@
   function overtreding(m, b) {
     const rnd = m.rnd;
     const dader = rnd() < 0.5 + (b - 0.5) * 0.6 ? 1 : 0;
-    const dI = E.kiesSpeler(m, dader, LW_OVERTREDER, null, E.PROFIEL.fout);
-    const vI = E.kiesSpeler(m, 1 - dader, LW_GEFOUTEERD, null, E.PROFIEL.gewoon);
+    const dI = kiesSpeler(m, dader, LW_OVERTREDER, null, PROFIEL.fout);
+    const vI = kiesSpeler(m, 1 - dader, LW_GEFOUTEERD, null, PROFIEL.gewoon);
     if (dI < 0 || vI < 0) return;
     const speler = m.T[dader].veld[dI].id;
     const slachtoffer = m.T[1 - dader].veld[vI].id;
@@ -143,7 +146,7 @@
     if (rnd() < 0.55) {
       id = t.veld[0] && t.veld[0].id ? t.veld[0].id : null;
     } else {
-      const i = E.kiesSpeler(m, kant, LW_TIJDREKKER, null, E.PROFIEL.gewoon);
+      const i = kiesSpeler(m, kant, LW_TIJDREKKER, null, PROFIEL.gewoon);
       if (i >= 0) id = t.veld[i].id;
     }
     if (!id) return;
@@ -220,15 +223,15 @@
     const b = t.bank.indexOf(erinId);
     if (b >= 0) {
       t.bank.splice(b, 1);
-      const bankSp = E.teamCache(t).bankSp;
+      const bankSp = teamCache(t).bankSp;
       if (bankSp && bankSp[b] && bankSp[b].id === erinId) bankSp.splice(b, 1);
     }
     const slot = t.veld[i];
     slot.id = erinId;
-    slot.energie = fitVan(m.st, erinId);
+    slot.energie = fitInMatch(m, erinId);
     slot.leegDoor = undefined;
     slot.wasId = undefined;
-    if (!t.pm[erinId]) t.pm[erinId] = E.nieuwePm(false);
+    if (!t.pm[erinId]) t.pm[erinId] = nieuwePm(false);
     t.wisselsOver--;
     t.gewisseld++;
   }
@@ -237,7 +240,7 @@
     const t = m.T[kant];
     const slot = t.veld[i];
     const id = slot.id;
-    const p = E.pmVan(t, id);
+    const p = pmVan(t, id);
     p.energie = Math.round(slot.energie * 10) / 10;
     t.eraf.push(id);
     return id;
@@ -248,15 +251,15 @@
   function besteBank(m, kant, plek) {
     controleerKant(m, kant, 'besteBank');
     const t = m.T[kant];
-    const bankSp = E.teamCache(t).bankSp;
+    const bankSp = teamCache(t).bankSp;
     let beste = null;
     let w = -Infinity;
     for (let b = 0; b < t.bank.length; b++) {
       const id = t.bank[b];
       const s = bankSp && bankSp[b] && bankSp[b].id === id ? bankSp[b] : spelerVan(m, id);
       if (!s) continue;
-      if (E.isKeeper(s) && plek !== 'K') continue;
-      const k = E.kracht(s, fitVan(m.st, id), plek);
+      if (isKeeper(s) && plek !== 'K') continue;
+      const k = kracht(s, fitInMatch(m, id), plek);
       if (k > w) { w = k; beste = id; }
     }
     return beste;
@@ -290,7 +293,7 @@
     else eraf = gaatEraf(m, kant, i);
     let doel = i;
     const erin = spelerVan(m, erinId);
-    if (i !== 0 && !t.veld[0].id && erin && E.isKeeper(erin) && !blessureSlot) {
+    if (i !== 0 && !t.veld[0].id && erin && isKeeper(erin) && !blessureSlot) {
       // the keeper goes in goal; the outfield slot stays empty
       doel = 0;
       slot.id = null;
@@ -298,8 +301,8 @@
       slot.wasId = undefined;
     }
     wisselIn(m, kant, doel, erinId, vrij);
-    E.mandekking(m, 0);
-    E.mandekking(m, 1);
+    mandekking(m, 0);
+    mandekking(m, 1);
     const ev = wisselEvent(m, kant, eraf, erinId, blessureSlot ? 'blessure' : 'tactisch');
     m.gebeurtenissen.push(ev);
     return { ok: true, ev };
@@ -389,7 +392,7 @@
     let duur = trekUit(rnd, BLESSURE_DUUR);
     if (m.oefen && duur > 2) duur = 2;
     if (m.st && m.st.clubId === t.clubId && duur > 1) duur = Math.max(1, Math.round(duur * stafEffect(m.st, 'blessureDuur')));
-    const p = E.pmVan(t, id);
+    const p = pmVan(t, id);
     let hoofd = false;
     if (rnd() < 0.1) {
       hoofd = true;
@@ -402,8 +405,8 @@
     slot.id = null;
     slot.leegDoor = 'blessure';
     slot.wasId = id;
-    E.mandekking(m, 0);
-    E.mandekking(m, 1);
+    mandekking(m, 0);
+    mandekking(m, 1);
     const moetWisselen = t.wisselsOver > 0 && t.bank.length > 0 && (hoofd || magWisselen(m, kant, id));
     const ev = {
       type: 'blessure', tijd: tijd(m), min: m.min, team: kant, speler: id, ernstig: true,
@@ -447,7 +450,7 @@
       let keeper = null;
       for (const id of t.bank) {
         const s = spelerVan(m, id);
-        if (s && E.isKeeper(s)) { keeper = id; break; }
+        if (s && isKeeper(s)) { keeper = id; break; }
       }
       let zwak = -1;
       let laag = Infinity;
@@ -464,8 +467,8 @@
         slot.id = null;
         slot.leegDoor = 'rood';
         wisselIn(m, kant, 0, keeper, false);
-        E.mandekking(m, 0);
-        E.mandekking(m, 1);
+        mandekking(m, 0);
+        mandekking(m, 1);
         emit(m, wisselEvent(m, kant, eraf, keeper, 'keeper'));
         return;
       }
@@ -499,13 +502,13 @@
       const erin = besteBank(m, kant, slot.rol);
       if (!erin) return;
       const nieuw = spelerVan(m, erin);
-      const kNieuw = E.kracht(nieuw, fitVan(m.st, erin), slot.rol);
-      const kMoe = E.kracht(moe, slot.energie, slot.rol);
+      const kNieuw = kracht(nieuw, fitInMatch(m, erin), slot.rol);
+      const kMoe = kracht(moe, slot.energie, slot.rol);
       if (kNieuw < 0.86 * kMoe) return;
       const eraf = gaatEraf(m, kant, moeI);
       wisselIn(m, kant, moeI, erin, false);
-      E.mandekking(m, 0);
-      E.mandekking(m, 1);
+      mandekking(m, 0);
+      mandekking(m, 1);
       emit(m, wisselEvent(m, kant, eraf, erin, 'tactisch'));
     }
   }
@@ -541,8 +544,8 @@
     const t = m.T[kant];
     if (!Number.isInteger(i) || i < 0 || i >= t.veld.length) return nee('Deze plek bestaat niet.', 'This position does not exist.');
     const slot = t.veld[i];
-    slot.rv = E.geldigeRol(slot.rol, rv);
-    slot.tk = E.geldigeTaak(slot.rol, tk);
+    slot.rv = geldigeRol(slot.rol, rv);
+    slot.tk = geldigeTaak(slot.rol, tk);
     t.rtV++;
     return { ok: true };
   }
@@ -591,7 +594,7 @@
       for (let j = 1; j < oud.length; j++) {
         if (oud[j].rol === code) { rv = oud[j].rv; tk = oud[j].tk; break; }
       }
-      nieuw.push(E.nieuwSlot(code, null, 0, E.geldigeRol(code, rv), E.geldigeTaak(code, tk)));
+      nieuw.push(E.nieuwSlot(code, null, 0, geldigeRol(code, rv), geldigeTaak(code, tk)));
     }
     // every outfield player on every new outfield slot, strongest first
     const spelers = [];
@@ -604,7 +607,7 @@
     let n = 0;
     for (let a = 0; a < spelers.length; a++) {
       for (let i = 1; i < nieuw.length; i++) {
-        paren.push({ a, i, k: E.kracht(spelers[a].s, spelers[a].energie, nieuw[i].rol), n: n++ });
+        paren.push({ a, i, k: kracht(spelers[a].s, spelers[a].energie, nieuw[i].rol), n: n++ });
       }
     }
     paren.sort((x, y) => (y.k - x.k) || (x.n - y.n));

@@ -5,7 +5,9 @@
      the same outcome;
    - fixed numbers (`vastGetal`, FNV-1a over the text's UTF-16 code units):
      a number in [0, 1) that follows from a text alone, such as a player id and
-     a purpose word; `zaadRnd` seeds a generator the same way;
+     a purpose word; `vastGetalVan` and `vastGetallen` give the same numbers
+     for a beginning and one or more endings without joining the texts;
+     `zaadRnd` seeds a generator the same way;
    - the platform's unseeded random source, reached only through
      `Engine.willekeur()`, so tests can replace it (`zetWillekeur`).
    The helpers `schud` and `kiesGewogen` draw from a generator in a fixed
@@ -21,6 +23,7 @@
   var imul = Math.imul;
   var floor = Math.floor;
   var eindig = Number.isFinite;
+  var isLijst = Array.isArray;
 
   var bron = Math.random;
 
@@ -39,7 +42,7 @@
   }
 
   function controleerSeed(seed, wie) {
-    if (typeof seed !== 'number' || !Number.isFinite(seed)) {
+    if (typeof seed !== 'number' || !eindig(seed)) {
       throw new TypeError(wie + ': seed moet een eindig getal zijn, niet ' + String(seed));
     }
   }
@@ -67,7 +70,7 @@
 
   // A shuffled copy; the list itself stays as it is. n - 1 draws for n items.
   function schud(lijst, rnd) {
-    if (!Array.isArray(lijst)) throw new TypeError('schud: een lijst verwacht');
+    if (!isLijst(lijst)) throw new TypeError('schud: een lijst verwacht');
     controleerRng(rnd, 'schud');
     var kopie = lijst.slice();
     for (var i = kopie.length - 1; i > 0; i--) {
@@ -84,7 +87,7 @@
   // 0, and an item of weight 0 is never chosen while another has weight.
   function kiesGewogen(rnd, items, gewicht) {
     controleerRng(rnd, 'kiesGewogen');
-    if (!Array.isArray(items)) throw new TypeError('kiesGewogen: een lijst verwacht');
+    if (!isLijst(items)) throw new TypeError('kiesGewogen: een lijst verwacht');
     if (typeof gewicht !== 'function') throw new TypeError('kiesGewogen: een gewichtfunctie verwacht');
     var n = items.length;
     if (n === 0) return undefined;
@@ -111,18 +114,42 @@
   // 32-bit FNV-1a of a text, each UTF-16 code unit combined whole.
   function fnv1a(tekst) {
     if (typeof tekst !== 'string') throw new TypeError('fnv1a: een tekst verwacht');
-    var h = FNV_BEGIN;
+    return fnvVerder(FNV_BEGIN, tekst) >>> 0;
+  }
+
+  // The FNV-1a state after `tekst`, continuing from state `h`.
+  function fnvVerder(h, tekst) {
     for (var i = 0; i < tekst.length; i++) {
       h ^= tekst.charCodeAt(i);
       h = imul(h, FNV_PRIEM);
     }
-    return h >>> 0;
+    return h;
   }
 
   // The fixed number of a text: in [0, 1), four decimals.
   function vastGetal(tekst) {
     if (typeof tekst !== 'string') throw new TypeError('vastGetal: een tekst verwacht');
     return (fnv1a(tekst) % 10000) / 10000;
+  }
+
+  // vastGetal(begin + einde), without building the joined text.
+  function vastGetalVan(begin, einde) {
+    if (typeof begin !== 'string' || typeof einde !== 'string') throw new TypeError('vastGetalVan: twee teksten verwacht');
+    return ((fnvVerder(fnvVerder(FNV_BEGIN, begin), einde) >>> 0) % 10000) / 10000;
+  }
+
+  // vastGetal(begin + einden[i]) for every i, written into `uit` (a list or
+  // a typed array) and returned. The shared beginning is hashed once: a
+  // player's fixed numbers for several purposes cost little more than one.
+  function vastGetallen(begin, einden, uit) {
+    if (typeof begin !== 'string') throw new TypeError('vastGetallen: een tekst verwacht');
+    if (!isLijst(einden)) throw new TypeError('vastGetallen: een lijst van teksten verwacht');
+    for (var j = 0; j < einden.length; j++) {
+      if (typeof einden[j] !== 'string') throw new TypeError('vastGetallen: een lijst van teksten verwacht');
+    }
+    var h = fnvVerder(FNV_BEGIN, begin);
+    for (var i = 0; i < einden.length; i++) uit[i] = ((fnvVerder(h, einden[i]) >>> 0) % 10000) / 10000;
+    return uit;
   }
 
   // A generator seeded by a text: the same question gets the same answer.
@@ -140,6 +167,8 @@
     kiesGewogen: kiesGewogen,
     fnv1a: fnv1a,
     vastGetal: vastGetal,
+    vastGetalVan: vastGetalVan,
+    vastGetallen: vastGetallen,
     zaadRnd: zaadRnd,
   });
 })(globalThis.Engine || (globalThis.Engine = {}));

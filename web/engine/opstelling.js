@@ -18,8 +18,14 @@
    suspension question uses that kind; it is restored afterwards, also on error.
    Caches on slots and team records are non-enumerable, so they are never
    saved or copied with a match; each is checked against what it follows
-   from before it is used. The assistant's choice of an eleven works in a
-   scratch space of this module (KLAD, OP), so choosing allocates little. */
+   from before it is used. A side's caches that follow from its line-up
+   (role totals, specialists, the slots' own caches) hang on one key, the
+   line-up key (`opstellingBij`), checked once per use. A team record keeps
+   its roster: the players it was picked from, with their dynamic records,
+   so the match finds them without the world's and the game's big tables
+   (`spelerVanMatch`, `fitInMatch`). The assistant's choice of an eleven
+   works in a scratch space of this module (KLAD, OP), so choosing
+   allocates little. */
 (function () {
   'use strict';
 
@@ -30,6 +36,9 @@
   const Object = globalThis.Object;
   const Array = globalThis.Array;
   const Infinity = globalThis.Infinity;
+  const Set = globalThis.Set;
+  const Map = globalThis.Map;
+  const Uint8Array = globalThis.Uint8Array;
 
   const E = globalThis.Engine || (globalThis.Engine = {});
 
@@ -50,7 +59,14 @@
     return waarde;
   }
   const eigen = Object.prototype.hasOwnProperty;
-  const spelerVm = E.spelerVm;
+  // The positions file is loaded before this one: its tables and functions
+  // are bound once here (a lookup on the namespace costs more in the loops
+  // of a match).
+  const {
+    spelerVm, FORMATIES, POSITIES, LIJN_VAN, VLEUGEL, formatie, bestaatFormatie, isKeeper, eigVan, kracht,
+    rolFactor, rolFactorInfo, besteRolVoor, geldigeRol, geldigeTaak, plekEffect, siEffect, instrFactorenIn,
+    leesInstr, leesSI, leesHerv, kiesHerv,
+  } = E;
 
   // A player's dynamic record, or null. One lookup: a record is an object of
   // its own, never a member that every object inherits.
@@ -61,9 +77,24 @@
     return r !== null && typeof r === 'object' && r !== Object.prototype ? r : null;
   }
 
-  // The player lookup of a match's world, kept on the match (the index of
-  // the world is the same object for as long as the world is).
+  // The roster (see `maakRooster`) of the side of a match that has a
+  // player available, or null.
+  function roosterMet(m, id) {
+    const T = m.T;
+    if (!T) return null;
+    for (let k = 0; k < T.length; k++) {
+      const r = T[k] && T[k]._c ? T[k]._c.rooster : null;
+      if (r && r.plaats.has(id)) return r;
+    }
+    return null;
+  }
+
+  // The player record of an id in a match: from his side's roster, else from
+  // the world's index, kept on the match (the index of the world is the same
+  // object for as long as the world is).
   function spelerVanMatch(m, id) {
+    const r = roosterMet(m, id);
+    if (r) return r.sp[r.plaats.get(id)];
     let idx = m._spelers;
     if (!idx) {
       idx = E.indexeer(m.data).speler;
@@ -73,6 +104,13 @@
   }
   function fitVan(d) {
     return d && typeof d.fit === 'number' ? d.fit : 100;
+  }
+
+  // A player's fitness in a match (100 without a dynamic record): from the
+  // dynamic records his side's players were picked with, else from the game.
+  function fitInMatch(m, id) {
+    const r = roosterMet(m, id);
+    return fitVan(r ? r.dyn[r.plaats.get(id)] : dynVan(m.st, id));
   }
 
   // ---- mentalities, limits and suspensions ------------------------------------------
@@ -113,7 +151,10 @@
 
   // Matches still suspended for a kind.
   function geschorst(d, soort) {
-    const k = SCHORS[soort];
+    return geschorstOp(d, SCHORS[soort]);
+  }
+  // The same by the suspension key of the kind (undefined: none).
+  function geschorstOp(d, k) {
     if (!k || !d) return 0;
     const n = d[k];
     return typeof n === 'number' && n > 0 ? n : 0;
@@ -158,18 +199,28 @@
 
   // The squad players of a club who can play a match of this kind.
   function beschikbaar(data, st, clubId, soort) {
+    return beschikbaarMet(data, st, clubId, soort).spelers;
+  }
+
+  // The same with each one's dynamic record (or null) in a parallel list:
+  // { spelers, dyns }. Making a match asks for them again and again, and a
+  // lookup in the game's table of every player costs more than a list.
+  function beschikbaarMet(data, st, clubId, soort) {
     const k = soort || huidigeSoort(st);
+    const sleutel = SCHORS[k];
     const eigenClub = isManagersClub(st, clubId);
-    const uit = [];
+    const spelers = [];
+    const dyns = [];
     for (const s of spelersVan(data, clubId)) {
       if (!s || typeof s.id !== 'string') continue;
       const d = dynVan(st, s.id);
       if (d && d.bl > 0) continue;
-      if (geschorst(d, k) > 0) continue;
+      if (geschorstOp(d, sleutel) > 0) continue;
       if (eigenClub && (opInterland(data, st, s.id) || !ingeschreven(data, st, s.id, k))) continue;
-      uit.push(s);
+      spelers.push(s);
+      dyns.push(d);
     }
-    return uit;
+    return { spelers, dyns };
   }
 
   // ---- choosing an eleven ------------------------------------------------------------
@@ -194,8 +245,8 @@
   // (their shares hardly change, so that order is cached on the player), and
   // a heap over the players gives the next pair; the assistant's choice
   // rarely needs more than the first hundred of the pairs.
-  function kandidaten(st, spelers, roteer) {
-    const POS = E.POSITIES;
+  function kandidaten(st, spelers, roteer, dyns) {
+    const POS = POSITIES;
     const P = POS.length;
     const n = spelers.length;
     if (KLAD.k.length < n * P) {
@@ -213,10 +264,11 @@
     const orde = KLAD.orde;
     for (let i = 0; i < n; i++) {
       const s = spelers[i];
-      const fit = fitVan(dynVan(st, s.id));
+      const fit = fitVan(dyns ? dyns[i] : dynVan(st, s.id));
       const rot = roteer ? rotatie(fit) : 1;
-      const rij = E.rolFactorRij(s);
-      const eigenOrde = E.rolFactorOrde(s);
+      const rf = rolFactorInfo(s, true);
+      const rij = rf.rij;
+      const eigenOrde = rf.orde;
       const basis = (s.score || 0) * (0.8 + 0.2 * fit / 100) * spelerVm(s) * rot;
       const o = i * P;
       for (let j = 0; j < P; j++) {
@@ -319,7 +371,7 @@
   function plekNrs(plk) {
     let nrs = PLEK_NRS.get(plk);
     if (!nrs) {
-      nrs = Int32Array.from(plk, (c) => E.POSITIES.indexOf(c));
+      nrs = Int32Array.from(plk, (c) => POSITIES.indexOf(c));
       PLEK_NRS.set(plk, nrs);
     }
     return nrs;
@@ -396,7 +448,7 @@
   // The best eleven of a list of players for one formation.
   function kiesElf(st, spelers, naam, roteer) {
     const lijst = Array.isArray(spelers) ? spelers.filter((s) => s && typeof s.id === 'string') : [];
-    const plk = E.FORMATIES[E.formatie(naam)];
+    const plk = FORMATIES[formatie(naam)];
     return kiesUit(lijst, plk, kandidaten(st, lijst, !!roteer));
   }
 
@@ -407,18 +459,19 @@
     return autoOpstellingUit(data, st, clubId, beschikbaar(data, st, clubId), naam, ment);
   }
 
-  // The assistant's line-up from a list of available players.
-  function autoOpstellingUit(data, st, clubId, spelers, naam, ment) {
-    const lijst = naam ? [E.formatie(naam)] : AUTO_FORMATIES;
+  // The assistant's line-up from a list of available players (and their
+  // dynamic records, when known).
+  function autoOpstellingUit(data, st, clubId, spelers, naam, ment, dyns) {
+    const lijst = naam ? [formatie(naam)] : AUTO_FORMATIES;
     const roteer = !isManagersClub(st, clubId);
-    const kand = kandidaten(st, spelers, roteer);
+    const kand = kandidaten(st, spelers, roteer, dyns);
     let beste = null;
     let besteSom = 0;
     let besteF = lijst[0];
     for (const f of lijst) {
-      const som = kiesIn(spelers, E.FORMATIES[f], kand);
+      const som = kiesIn(spelers, FORMATIES[f], kand);
       if (beste === null || som > besteSom + 0.01) {
-        beste = basisUitKeuze(spelers, E.FORMATIES[f]);
+        beste = basisUitKeuze(spelers, FORMATIES[f]);
         besteSom = som;
         besteF = f;
       }
@@ -429,7 +482,7 @@
       mentaliteit: geldigeMentaliteit(ment) ? ment : 'normaal',
       basis: beste,
       rollen: { aanvoerder: (c && typeof c.aanvoerder === 'string' && c.aanvoerder) || null, strafschop: null, vrijetrap: null, corner: null },
-      instr: E.leesInstr(null),
+      instr: leesInstr(null),
     };
   }
 
@@ -444,9 +497,9 @@
   function controleerOpstelling(data, st, clubId, ops) {
     const uit = [];
     const soort = huidigeSoort(st);
-    const f = E.formatie(ops && ops.formatie);
+    const f = formatie(ops && ops.formatie);
     const basis = ops && Array.isArray(ops.basis) ? ops.basis : [];
-    if (basis.length !== E.FORMATIES[f].length) {
+    if (basis.length !== FORMATIES[f].length) {
       uit.push(L2('De opstelling past niet bij de formatie.', 'The line-up does not match the formation.'));
     }
     const vrij = beschikbaar(data, st, clubId, soort);
@@ -454,7 +507,7 @@
     const selectie = new Set(spelersVan(data, clubId).map((s) => s && s.id));
     const gezien = new Set();
     let gevuld = 0;
-    for (let i = 0; i < E.FORMATIES[f].length; i++) {
+    for (let i = 0; i < FORMATIES[f].length; i++) {
       const id = basis[i];
       if (id === null || id === undefined) continue;
       gevuld++;
@@ -480,7 +533,7 @@
         uit.push(L2(wie + ' is niet ingeschreven voor deze competitie en kan niet spelen.', wie + ' is not registered for this competition and cannot play.'));
       }
     }
-    const leeg = E.FORMATIES[f].length - gevuld;
+    const leeg = FORMATIES[f].length - gevuld;
     if (leeg > 0 && vrij.length > gevuld) {
       uit.push(leeg === 1
         ? L2('Er is 1 plek niet ingevuld.', '1 position has not been filled.')
@@ -517,12 +570,12 @@
   // A player's values for the four roles outside goal, cached on the player
   // while his score and attributes stay the same.
   function specWaarden(s) {
-    const e = E.eigVan(s) || {};
+    const e = eigVan(s) || {};
     const c = s._specW;
     if (c && c.eig === e && c.score === s.score && c.pos === s.pos) return c;
     const score = s.score || 0;
     const maat = (k) => (score + (typeof e[k] === 'number' ? e[k] : score)) / 2;
-    const keeper = E.isKeeper(s);
+    const keeper = isKeeper(s);
     const verdediger = s.pos === 'V' ? 0.95 : 1;
     const w = {
       eig: e, score: s.score, pos: s.pos,
@@ -535,36 +588,50 @@
     return w;
   }
 
-  // The players on the pitch as three parallel lists (ids, records, slot
-  // positions); `n` of them. Scratch space, filled anew for every choice.
-  const OP = { id: [], s: [], rol: [], n: 0 };
+  // The players on the pitch as parallel lists (ids, records, slot
+  // positions, role values from `specWaarden`); `n` of them. Scratch space,
+  // filled anew for every choice.
+  const OP = { id: [], s: [], rol: [], sw: [], n: 0 };
+  const GEEN_KEUZE = Object.freeze({ aanvoerder: null, strafschop: null, vrijetrap: null, corner: null });
+
+  // The player for role r (0 captain, 1 penalties, 2 free kicks, 3 corners):
+  // the chosen one `g` while he is on the pitch, else the highest value (a
+  // keeper takes no set pieces and is a slightly weaker captain).
+  function kiesRol(op, g, r) {
+    if (typeof g === 'string') for (let i = 0; i < op.n; i++) if (op.id[i] === g) return g;
+    let beste = null;
+    let w = -Infinity;
+    for (let i = 0; i < op.n; i++) {
+      const sw = op.sw[i];
+      const inDoel = op.rol[i] === 'K';
+      let v;
+      if (r === 0) v = sw.aanvoerder - (inDoel ? 0.05 : 0);
+      else if (inDoel) v = 0;
+      else v = r === 1 ? sw.strafschop : r === 2 ? sw.vrijetrap : sw.corner;
+      if (v > w) { w = v; beste = op.id[i]; }
+    }
+    return beste;
+  }
+
+  // Whether a role is the chosen player's: he keeps it only while he is on
+  // the pitch, and then he is the one picked.
+  function vast(gekozen, id) {
+    return typeof gekozen === 'string' && gekozen === id;
+  }
 
   function kiesSpecialisten(op, gekozen) {
-    const uit = { aanvoerder: null, strafschop: null, vrijetrap: null, corner: null, vast: { aanvoerder: false, strafschop: false, vrijetrap: false, corner: false } };
-    for (let r = 0; r < SPEC_ROLLEN.length; r++) {
-      const naam = SPEC_ROLLEN[r];
-      const g = gekozen && typeof gekozen[naam] === 'string' ? gekozen[naam] : null;
-      let opVeld = false;
-      if (g) for (let i = 0; i < op.n; i++) if (op.id[i] === g) { opVeld = true; break; }
-      if (opVeld) {
-        uit[naam] = g;
-        uit.vast[naam] = true;
-        continue;
-      }
-      let beste = null;
-      let w = -Infinity;
-      for (let i = 0; i < op.n; i++) {
-        const sw = specWaarden(op.s[i]);
-        const inDoel = op.rol[i] === 'K';
-        let v;
-        if (r === 0) v = sw.aanvoerder - (inDoel ? 0.05 : 0);
-        else if (inDoel) v = 0;
-        else v = r === 1 ? sw.strafschop : r === 2 ? sw.vrijetrap : sw.corner;
-        if (v > w) { w = v; beste = op.id[i]; }
-      }
-      uit[naam] = beste;
-    }
-    return uit;
+    const g = gekozen || GEEN_KEUZE;
+    const aanvoerder = kiesRol(op, g.aanvoerder, 0);
+    const strafschop = kiesRol(op, g.strafschop, 1);
+    const vrijetrap = kiesRol(op, g.vrijetrap, 2);
+    const corner = kiesRol(op, g.corner, 3);
+    return {
+      aanvoerder, strafschop, vrijetrap, corner,
+      vast: {
+        aanvoerder: vast(g.aanvoerder, aanvoerder), strafschop: vast(g.strafschop, strafschop),
+        vrijetrap: vast(g.vrijetrap, vrijetrap), corner: vast(g.corner, corner),
+      },
+    };
   }
 
   // The captain and set-piece takers among the players on the pitch:
@@ -574,7 +641,7 @@
     for (const slot of veld || []) {
       if (!slot || typeof slot.id !== 'string') continue;
       const s = E.speler(data, slot.id);
-      if (s) { OP.id[OP.n] = slot.id; OP.s[OP.n] = s; OP.rol[OP.n] = slot.rol; OP.n++; }
+      if (s) { OP.id[OP.n] = slot.id; OP.s[OP.n] = s; OP.rol[OP.n] = slot.rol; OP.sw[OP.n] = specWaarden(s); OP.n++; }
     }
     return kiesSpecialisten(OP, gekozen);
   }
@@ -582,7 +649,57 @@
   // Hidden caches of a team record in a match.
   function teamCache(t) {
     let c = t._c;
-    if (!c) c = verborgenVeld(t, '_c', { spec: null, specVeld: null, specIds: [], specKeuze: [], rf: null, rfVeld: null, rfSleutel: [], rfRtV: -1, instrF: null, instrObj: null, bankSp: null, ment: null, mentRec: null });
+    if (!c) {
+      c = verborgenVeld(t, '_c', {
+        sleutel: [], sleutelVeld: null, sleutelRtV: -1, spec: null, specKeuze: [], rf: null,
+        instrF: null, instrObj: null, bankSp: null, rooster: null, ment: null, mentRec: null,
+      });
+    }
+    return c;
+  }
+
+  // The key of a side's line-up: its list of slots, its change counter and
+  // per slot the slot record with its player, position, role and duty. It
+  // is checked before anything that follows from the line-up is used (the
+  // role totals, the specialists, the slots' own caches and the fixed
+  // weights of the choice of a player, `weg`); when anything has changed,
+  // every slot's cache is brought up to date and its weights emptied, the
+  // key is made anew and the role totals and specialists are emptied. While
+  // the key holds, every slot's cache holds as well: it follows from the
+  // slot's player and position alone. Checking costs a pass over the slots,
+  // one per use: anything may change a line-up between the steps of a match.
+  function sleutelBij(m, t, c) {
+    const veld = t.veld;
+    const sl = c.sleutel;
+    if (c.sleutelVeld === veld && c.sleutelRtV === t.rtV && sl.length === veld.length * 5) {
+      let i = 0;
+      for (let j = 0; i < veld.length; i++, j += 5) {
+        const slot = veld[i];
+        if (sl[j] !== slot || sl[j + 1] !== slot.id || sl[j + 2] !== slot.rol || sl[j + 3] !== slot.rv || sl[j + 4] !== slot.tk) break;
+      }
+      if (i === veld.length) return;
+    }
+    // a new list filled in order (a list without holes reads fastest)
+    const sleutel = [];
+    for (let i = 0; i < veld.length; i++) {
+      const slot = veld[i];
+      const sc = slotInfo(m, slot);
+      if (sc.weg !== null) sc.weg.fill(-1);
+      sleutel.push(slot, slot.id, slot.rol, slot.rv, slot.tk);
+    }
+    c.sleutel = sleutel;
+    c.sleutelVeld = veld;
+    c.sleutelRtV = t.rtV;
+    c.rf = null;
+    c.spec = null;
+  }
+
+  // The line-up key of a side checked (see `sleutelBij`); gives the side's
+  // cache. Afterwards every slot's cache holds, with the fixed weights the
+  // match file keeps in it.
+  function opstellingBij(m, t) {
+    const c = teamCache(t);
+    sleutelBij(m, t, c);
     return c;
   }
 
@@ -592,14 +709,16 @@
   function rollenInWedstrijd(m, kant) {
     const t = m.T[kant];
     const c = teamCache(t);
+    sleutelBij(m, t, c);
+    return specialistenBij(m, t, c);
+  }
+
+  // The same once the line-up key has been checked.
+  function specialistenBij(m, t, c) {
     const r = t.rollen;
-    const veld = t.veld;
-    if (c.spec === null || c.specVeld !== veld || c.specIds.length !== veld.length || !r) return nieuweSpecialisten(m, t, c);
     const k = c.specKeuze;
-    if (k[0] !== r.aanvoerder || k[1] !== r.strafschop || k[2] !== r.vrijetrap || k[3] !== r.corner) return nieuweSpecialisten(m, t, c);
-    const ids = c.specIds;
-    for (let i = 0; i < veld.length; i++) if (ids[i] !== veld[i].id) return nieuweSpecialisten(m, t, c);
-    return c.spec;
+    if (c.spec !== null && r && k[0] === r.aanvoerder && k[1] === r.strafschop && k[2] === r.vrijetrap && k[3] === r.corner) return c.spec;
+    return nieuweSpecialisten(m, t, c);
   }
 
   function nieuweSpecialisten(m, t, c) {
@@ -609,16 +728,14 @@
     for (const slot of veld) {
       if (!slot.id) continue;
       const info = slotInfo(m, slot);
-      if (info.s) { OP.id[OP.n] = slot.id; OP.s[OP.n] = info.s; OP.rol[OP.n] = slot.rol; OP.n++; }
+      if (info.s) {
+        // a player's role values do not change during a match: kept with his slot
+        if (info.sw === null) info.sw = specWaarden(info.s);
+        OP.id[OP.n] = slot.id; OP.s[OP.n] = info.s; OP.rol[OP.n] = slot.rol; OP.sw[OP.n] = info.sw; OP.n++;
+      }
     }
     c.spec = kiesSpecialisten(OP, r);
-    c.specVeld = veld;
-    const ids = c.specIds;
-    ids.length = veld.length;
-    for (let i = 0; i < veld.length; i++) ids[i] = veld[i].id;
-    const keuze = c.specKeuze;
-    keuze.length = SPEC_ROLLEN.length;
-    for (let i = 0; i < SPEC_ROLLEN.length; i++) keuze[i] = r[SPEC_ROLLEN[i]];
+    c.specKeuze = [r.aanvoerder, r.strafschop, r.vrijetrap, r.corner];
     return c.spec;
   }
 
@@ -650,7 +767,7 @@
   // the slot is empty (undefined otherwise, so they are never saved), and
   // the slot's cache is made with it, so every slot keeps one shape.
   function nieuwSlot(plek, id, energie, rv, tk) {
-    const slot = { lijn: E.LIJN_VAN[plek], rol: plek, id, energie, rv, tk, leegDoor: undefined, wasId: undefined };
+    const slot = { lijn: LIJN_VAN[plek], rol: plek, id, energie, rv, tk, leegDoor: undefined, wasId: undefined };
     maakSlotCache(slot);
     return slot;
   }
@@ -661,42 +778,42 @@
     if (!E.club(data, clubId)) throw new Error('maakTeam: onbekende club ' + String(clubId));
     const eigenClub = isManagersClub(st, clubId);
     if (eigenClub && E.REG && typeof E.REG.legVast === 'function') E.REG.legVast(data, st, soort);
-    const vrij = beschikbaar(data, st, clubId, soort);
-    const op = ops && typeof ops === 'object' ? ops : autoOpstellingUit(data, st, clubId, vrij);
+    const vrij = beschikbaarMet(data, st, clubId, soort);
+    const op = ops && typeof ops === 'object' ? ops : autoOpstellingUit(data, st, clubId, vrij.spelers, null, null, vrij.dyns);
     return teamUit(data, st, clubId, op, isSpeler, soort, vrij);
   }
 
-  // The team record of one side from its line-up and its available players.
+  // The team record of one side from its line-up and its available players
+  // ({ spelers, dyns } as `beschikbaarMet` gives them).
   function teamUit(data, st, clubId, op, isSpeler, soort, vrij) {
     const eigenClub = isManagersClub(st, clubId);
-    const f = E.formatie(op.formatie);
-    const plk = E.FORMATIES[f];
-    const kan = new Set(vrij.map((s) => s.id));
+    const f = formatie(op.formatie);
+    const plk = FORMATIES[f];
+    const rooster = maakRooster(vrij.spelers, vrij.dyns);
     const basis = Array.isArray(op.basis) ? op.basis : [];
     const taken = Array.isArray(op.taken) ? op.taken : null;
     const gebruikt = new Set();
-    const index = E.indexeer(data).speler;
     const veld = [];
     const pm = Object.create(null);
     for (let i = 0; i < plk.length; i++) {
       const plek = plk[i];
       let id = typeof basis[i] === 'string' ? basis[i] : null;
-      if (id && (!kan.has(id) || gebruikt.has(id))) id = null;
-      const s = id ? index.get(id) : null;
-      if (!s) id = null;
+      const j = id ? rooster.plaats.get(id) : undefined;
+      if (id && (j === undefined || gebruikt.has(id))) id = null;
+      const s = id ? rooster.sp[j] : null;
       if (id) gebruikt.add(id);
       let rv = 'standaard';
       let tk = 'ondersteunend';
       const tkRec = taken && taken[i] && typeof taken[i] === 'object' ? taken[i] : null;
-      if (tkRec) { rv = tkRec.rv; tk = tkRec.tk; } else if (!isSpeler && s) rv = E.besteRolVoor(s, plek);
-      const slot = nieuwSlot(plek, id, id ? fitVan(dynVan(st, id)) : 0, E.geldigeRol(plek, rv), E.geldigeTaak(plek, tk));
+      if (tkRec) { rv = tkRec.rv; tk = tkRec.tk; } else if (!isSpeler && s) rv = besteRolVoor(s, plek);
+      const slot = nieuwSlot(plek, id, id ? fitVan(rooster.dyn[j]) : 0, geldigeRol(plek, rv), geldigeTaak(plek, tk));
       veld.push(slot);
       if (id) pm[id] = nieuwePm(true);
     }
     // the bench: every other available player, strongest score first
     // (a stable insertion sort: a bench is short)
     const rest = [];
-    for (const s of vrij) if (!gebruikt.has(s.id)) rest.push(s);
+    for (const s of vrij.spelers) if (!gebruikt.has(s.id)) rest.push(s);
     for (let a = 1; a < rest.length; a++) {
       const x = rest[a];
       const sx = x.score || 0;
@@ -709,7 +826,7 @@
     const si = Object.create(null);
     if (op.si && typeof op.si === 'object') {
       for (const id of Object.keys(op.si)) {
-        const n = E.leesSI(op.si[id]);
+        const n = leesSI(op.si[id]);
         if (n.schot !== 'normaal' || n.pass !== 'normaal') si[id] = n;
       }
     }
@@ -717,12 +834,12 @@
     if (op.rollen && typeof op.rollen === 'object') {
       for (const r of SPEC_ROLLEN) if (typeof op.rollen[r] === 'string') rollen[r] = op.rollen[r];
     }
-    const instr = E.leesInstr(op.instr);
+    const instr = leesInstr(op.instr);
     let hervatting = 1;
     if (eigenClub) hervatting = (trainingFocus(st) === 'spelhervattingen' ? 1.12 : 1) * stafEffect(st, 'hervatting');
-    const herv = isSpeler ? E.leesHerv(op.herv)
-      : E.kiesHerv(clubId, veld.filter((x) => x.id && x.rol !== 'K').map((x) => index.get(x.id)));
-    const zonder = E.bestaatFormatie(op.formatieZonder) && op.formatieZonder !== f ? op.formatieZonder : null;
+    const herv = isSpeler ? leesHerv(op.herv)
+      : kiesHerv(clubId, veld.filter((x) => x.id && x.rol !== 'K').map((x) => rooster.sp[rooster.plaats.get(x.id)]));
+    const zonder = bestaatFormatie(op.formatieZonder) && op.formatieZonder !== f ? op.formatieZonder : null;
     const team = {
       clubId,
       formatie: f,
@@ -754,8 +871,20 @@
       keeperMee: false,
       md: null,
     };
-    teamCache(team).bankSp = bankSp;
+    const c = teamCache(team);
+    c.bankSp = bankSp;
+    c.rooster = rooster;
     return team;
+  }
+
+  // The available players of a side by id (the first record of an id
+  // counts) with their dynamic records: { plaats: Map(id -> index), sp,
+  // dyn }. Kept in the team's cache, so a match finds its own players and
+  // their records without the world's and the game's big tables.
+  function maakRooster(spelers, dyns) {
+    const plaats = new Map();
+    for (let j = 0; j < spelers.length; j++) if (!plaats.has(spelers[j].id)) plaats.set(spelers[j].id, j);
+    return { plaats, sp: spelers, dyn: dyns };
   }
 
   // A side of a match being made: with the given line-up (a side the user
@@ -763,23 +892,24 @@
   function maakKant(data, st, clubId, ops, soort) {
     if (!E.club(data, clubId)) throw new Error('maakTeam: onbekende club ' + String(clubId));
     if (isManagersClub(st, clubId) && E.REG && typeof E.REG.legVast === 'function') E.REG.legVast(data, st, soort);
-    const vrij = beschikbaar(data, st, clubId, soort);
+    const vrij = beschikbaarMet(data, st, clubId, soort);
     const isSpeler = !!(ops && typeof ops === 'object');
-    const op = isSpeler ? ops : autoOpstellingUit(data, st, clubId, vrij);
+    const op = isSpeler ? ops : autoOpstellingUit(data, st, clubId, vrij.spelers, null, null, vrij.dyns);
     return teamUit(data, st, clubId, op, isSpeler, soort, vrij);
   }
 
   // ---- mean strengths and the computer's instructions ----------------------------------------
 
-  function gemKracht(data, st, slots, energieVan) {
+  function gemKracht(data, st, slots, energieVan, rooster) {
     let som = 0;
     let n = 0;
     const index = E.indexeer(data).speler;
     for (const slot of slots) {
       if (!slot || typeof slot.id !== 'string') continue;
-      const s = index.get(slot.id);
+      const j = rooster ? rooster.plaats.get(slot.id) : undefined;
+      const s = j !== undefined ? rooster.sp[j] : index.get(slot.id);
       if (!s) continue;
-      som += E.kracht(s, energieVan(slot), slot.rol);
+      som += kracht(s, energieVan(slot), slot.rol);
       n++;
     }
     return n ? som / n : 40;
@@ -787,12 +917,13 @@
 
   // Mean strength of a team record's filled slots at their current energy.
   function elftalKracht(data, team) {
-    return gemKracht(data, null, team && Array.isArray(team.veld) ? team.veld : [], (slot) => slot.energie);
+    const rooster = team && team._c ? team._c.rooster : null;
+    return gemKracht(data, null, team && Array.isArray(team.veld) ? team.veld : [], (slot) => slot.energie, rooster);
   }
 
   // Mean strength of a line-up's eleven at their fitness.
   function opstellingKracht(data, st, ops) {
-    const plk = E.FORMATIES[E.formatie(ops && ops.formatie)];
+    const plk = FORMATIES[formatie(ops && ops.formatie)];
     const basis = ops && Array.isArray(ops.basis) ? ops.basis : [];
     const slots = plk.map((rol, i) => ({ rol, id: basis[i] }));
     return gemKracht(data, st, slots, (slot) => fitVan(dynVan(st, slot.id)));
@@ -808,7 +939,7 @@
 
   // Instructions of a side the computer runs, from its strength advantage d.
   function instrVoorVerschil(d) {
-    const i = E.leesInstr(null);
+    const i = leesInstr(null);
     if (d >= 3) { i.druk = 'hoog'; i.stijl = 'balbezit'; i.linie = 'hoog'; }
     else if (d <= -4) { i.druk = 'laag'; i.stijl = 'counter'; i.linie = 'diep'; }
     return i;
@@ -825,8 +956,9 @@
 
   function maakSlotCache(slot) {
     return verborgenVeld(slot, '_c', {
-      id: undefined, rol: undefined, s: null, dyn: null, eig: null, score: 0, keeper: false, stam: 1, leider: 0,
-      vorm: 1, vm: 1, pm: null, rf: 0, lijnI: 0, vleugel: false, basis: 0, weg: null, wId: null, wRol: null, wRv: null, wTk: null, wRtV: -1,
+      id: undefined, rol: undefined, s: null, eig: null, score: 0, keeper: false, stam: 1, leider: 0,
+      vorm: 1, vm: 1, pm: null, rf: 0, lijnI: 0, vleugel: false, basis: 0, weg: null,
+      eff: { id: undefined, rol: undefined, rv: undefined, tk: undefined, w: null }, sw: null,
     });
   }
 
@@ -849,12 +981,11 @@
       const s = typeof id === 'string' ? spelerVanMatch(m, id) : null;
       c.s = s || null;
       if (s) {
-        c.dyn = dynVan(m.st, id);
         // the attributes as the game keeps them on the player (worked out
         // from his dynamic record when nothing has done so yet)
-        c.eig = (s.eig && typeof s.eig === 'object' ? s.eig : E.eigenschappen(s, c.dyn)) || {};
+        c.eig = (s.eig && typeof s.eig === 'object' ? s.eig : E.eigenschappen(s, dynVan(m.st, id))) || {};
         c.score = s.score || 0;
-        c.keeper = E.isKeeper(s);
+        c.keeper = isKeeper(s);
         c.stam = c.keeper ? 1 : klem(0.85, 1.15, 1 - 0.006 * ((typeof c.eig.fysiek === 'number' ? c.eig.fysiek : c.score) - c.score));
         c.leider = leiderschap(s);
         const v = m.vorm && m.vorm[id];
@@ -863,10 +994,11 @@
         c.vm = spelerVm(s);
       }
       c.pm = null;
+      c.sw = null;
     }
     if (c.rol !== slot.rol) {
       c.rol = slot.rol;
-      c.rf = c.s ? E.rolFactor(c.s, slot.rol) : 0;
+      c.rf = c.s ? rolFactor(c.s, slot.rol) : 0;
       c.lijnI = LIJN_I[slot.lijn] || 0;
       c.vleugel = slot.rol === 'RVB' || slot.rol === 'LVB';
       c.basis = c.s ? c.score * c.rf * c.vorm * c.vm : 0;
@@ -902,8 +1034,6 @@
 
   // ---- team instruction factors ----------------------------------------------------------
 
-  const INSTR_SLEUTELS = ['att', 'def', 'ctl', 'moe', 'open', 'voorzet', 'afstand', 'kwal', 'tegenCounter', 'tegenBuitenspel'];
-
   // Every instruction factor of a side's current instructions, worked out
   // again only when an instruction has changed.
   function instrFactoren(t) {
@@ -913,7 +1043,7 @@
     if (f && c.instrObj === i && f.druk === i.druk && f.tempo === i.tempo && f.stijl === i.stijl && f.breedte === i.breedte &&
       f.linie === i.linie && f.buitenspel === i.buitenspel && f.afronding === i.afronding && f.tijd === i.tijd) return f;
     const n = { druk: i.druk, tempo: i.tempo, stijl: i.stijl, breedte: i.breedte, linie: i.linie, buitenspel: i.buitenspel, afronding: i.afronding, tijd: i.tijd };
-    for (const k of INSTR_SLEUTELS) n[k] = E.instrFactor(i, k);
+    instrFactorenIn(i, n);
     c.instrF = n;
     c.instrObj = i;
     return n;
@@ -923,18 +1053,12 @@
 
   // The team's role totals { att, def, ctl, counter }: worked out again only
   // when a player, position, role or duty of a slot, the formation or the
-  // change counter has changed.
+  // change counter has changed (the line-up key).
   function rolFactoren(m, kant) {
     const t = m.T[kant];
     const c = teamCache(t);
-    const veld = t.veld;
-    const sl = c.rfSleutel;
-    if (c.rf === null || c.rfVeld !== veld || c.rfRtV !== t.rtV || sl.length !== veld.length * 4) return nieuweRolFactoren(m, t, c);
-    for (let i = 0, j = 0; i < veld.length; i++, j += 4) {
-      const slot = veld[i];
-      if (sl[j] !== slot.id || sl[j + 1] !== slot.rol || sl[j + 2] !== slot.rv || sl[j + 3] !== slot.tk) return nieuweRolFactoren(m, t, c);
-    }
-    return c.rf;
+    sleutelBij(m, t, c);
+    return c.rf !== null ? c.rf : nieuweRolFactoren(m, t, c);
   }
 
   function nieuweRolFactoren(m, t, c) {
@@ -943,28 +1067,20 @@
     let def = 1;
     let ctl = 1;
     let counter = 1;
-    const sleutel = c.rfSleutel;
-    if (sleutel.length !== veld.length * 4) sleutel.length = veld.length * 4;
     for (let i = 0; i < veld.length; i++) {
       const slot = veld[i];
-      sleutel[4 * i] = slot.id;
-      sleutel[4 * i + 1] = slot.rol;
-      sleutel[4 * i + 2] = slot.rv;
-      sleutel[4 * i + 3] = slot.tk;
       if (!slot.id) continue;
       const info = slotInfo(m, slot);
       if (!info.s) continue;
-      const eff = E.plekEffect(slot, info.s);
+      const eff = plekEffect(slot, info.s, info.eff);
       att += eff.att;
       def += eff.def;
       ctl += eff.ctl;
       counter *= eff.counter;
-      const si = t.si && eigen.call(t.si, slot.id) ? E.siEffect(t.si[slot.id]) : null;
+      const si = t.si && eigen.call(t.si, slot.id) ? siEffect(t.si[slot.id]) : null;
       if (si) { att += si.att; ctl += si.ctl; }
     }
     c.rf = { att, def, ctl, counter: Math.sqrt(counter) };
-    c.rfVeld = veld;
-    c.rfRtV = t.rtV;
     return c.rf;
   }
 
@@ -973,10 +1089,10 @@
   function lijnTelling(naam, buiten) {
     let v = 0;
     let mm = 0;
-    for (const c of E.FORMATIES[naam]) {
+    for (const c of FORMATIES[naam]) {
       if (c === 'K') continue;
-      if (E.VLEUGEL[c]) { v += 0.5; mm += 0.5; } else if (E.LIJN_VAN[c] === 'V') v++;
-      else if (E.LIJN_VAN[c] === 'M') mm++;
+      if (VLEUGEL[c]) { v += 0.5; mm += 0.5; } else if (LIJN_VAN[c] === 'V') v++;
+      else if (LIJN_VAN[c] === 'M') mm++;
     }
     return { v: v * buiten / 10, m: mm * buiten / 10 };
   }
@@ -1008,7 +1124,10 @@
     const veld = t.veld;
     const roep = roepActief(m, t);
     const reactie = roep && roep.p && typeof roep.p === 'object' ? roep.p : null;
-    const spec = rollenInWedstrijd(m, kant);
+    // with the line-up key checked, every slot's cache holds
+    const tc = teamCache(t);
+    sleutelBij(m, t, tc);
+    const spec = specialistenBij(m, t, tc);
     let sV = 0, sM = 0, sA = 0, nV = 0, nM = 0, nA = 0;
     let keeper = 25;
     let buiten = 0;
@@ -1017,7 +1136,7 @@
       const slot = veld[i];
       const id = slot.id;
       if (!id) continue;
-      const c = slotInfo(m, slot);
+      const c = slot._c;
       if (!c.s) continue;
       if (id === spec.aanvoerder) leider = 1 + 0.025 * c.leider;
       let k = c.basis * (0.8 + 0.002 * slot.energie);
@@ -1041,7 +1160,7 @@
     let aanval = (0.55 * A + 0.35 * M + 0.1 * V) * (1 + 0.035 * (nA - 2.5) + 0.01 * (nM - 3.5)) * ment.att * man;
     let dV = nV;
     let dM = nM;
-    const zonder = t.formatieZonder && t.formatieZonder !== t.formatie && E.bestaatFormatie(t.formatieZonder) ? t.formatieZonder : null;
+    const zonder = t.formatieZonder && t.formatieZonder !== t.formatie && bestaatFormatie(t.formatieZonder) ? t.formatieZonder : null;
     if (zonder) {
       const doel = lijnTelling(zonder, buiten);
       dV = nV + (doel.v - nV) * 0.6;
@@ -1063,7 +1182,7 @@
       vf = 0.96 + 0.04 * fam / 100;
     }
     if (t.voorbereid) vf *= 1.02;
-    const rf = rolFactoren(m, kant);
+    const rf = tc.rf !== null ? tc.rf : nieuweRolFactoren(m, t, tc);
     ctlT *= rf.ctl;
     if (zonder) ctlT *= 0.99;
     let rAtt = 1, rDef = 1;
@@ -1130,7 +1249,7 @@
     beschikbaar, rotatie, kiesElf, autoOpstelling, maakKant, teamCache, controleerOpstelling, ruimOpstellingOp,
     leiderschap, specialisten, rollenInWedstrijd, nieuwePm, maakTeam,
     elftalKracht, opstellingKracht, clubKracht, instrVoorVerschil, verwachteInstr,
-    nieuwSlot, slotInfo, slotKracht, mentaliteitVan, roepActief, roepFactor, instrFactoren, rolFactoren, sterkte, sterkteIn,
-    zetMandekking, mandekking, slotVan, spelerVanMatch,
+    nieuwSlot, slotInfo, opstellingBij, slotKracht, mentaliteitVan, roepActief, roepFactor, instrFactoren, rolFactoren, sterkte, sterkteIn,
+    zetMandekking, mandekking, slotVan, spelerVanMatch, fitInMatch,
   });
 })();

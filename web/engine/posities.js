@@ -9,14 +9,16 @@
    his hidden traits (`verborgen`).
    Everything here is pure calculation on player records; nothing draws from
    a match's generator. Derived values that follow from a player's id alone
-   (the fixed numbers behind his attributes, his hidden traits) are cached on
-   the player record as non-enumerable fields, so they are never saved.
+   (his hidden traits) are cached on the player record as non-enumerable
+   fields, so they are never saved; the fixed numbers behind his attributes
+   are hashed anew when the attributes are worked out (cheaper than keeping
+   them for every player of the world).
    Every table that is looked up with a value from a save or from outside is
    a null-prototype record: "__proto__" or "constructor" finds nothing.
    Caches: on the player record (non-enumerable, checked against what they
-   follow from) the fixed attribute spread, the row of shares per position,
-   the role the assistant gives per position and the hidden traits; in the
-   module the fixed numbers behind a club's set-piece habits.
+   follow from) the row of shares per position, the role the assistant gives
+   per position and the hidden traits; in the module the fixed numbers
+   behind a club's set-piece habits.
    Attached to Engine under the names listed at the bottom. */
 (function () {
   'use strict';
@@ -28,6 +30,9 @@
   const Object = globalThis.Object;
   const Array = globalThis.Array;
   const Infinity = globalThis.Infinity;
+  const String = globalThis.String;
+
+  const E = globalThis.Engine || (globalThis.Engine = {});
 
   const heeft = (o, k) => !!o && typeof o === 'object' && Object.prototype.hasOwnProperty.call(o, k);
   function tabel(obj) {
@@ -44,8 +49,10 @@
     return waarde;
   }
   function vast(tekstId) {
-    return Engine.vastGetal(tekstId);
+    return E.vastGetal(tekstId);
   }
+  // the chance file is loaded before this one
+  const vastGetallen = E.vastGetallen;
 
   // ---- positions and lines --------------------------------------------------
 
@@ -195,26 +202,41 @@
   // stay the same. Players with learned positions are worked out each time,
   // since training changes those shares in place.
   function rolFactorRij(s) {
-    if (s && !s.lp) {
-      const c = s._rfRij;
-      if (c && c.rol === s.rol && c.rol2 === s.rol2 && c.breed === s.breed && c.pos === s.pos && c.wb === s.wb) return c.rij;
-    }
-    const rij = new Float64Array(POSITIES.length);
-    for (let j = 0; j < POSITIES.length; j++) rij[j] = berekenRolFactor(s, POSITIES[j]);
-    if (s && !s.lp) verborgenVeld(s, '_rfRij', { rol: s.rol, rol2: s.rol2, breed: s.breed, pos: s.pos, wb: s.wb, rij, orde: null });
-    return rij;
+    return rolFactorInfo(s, false).rij;
   }
 
   // The fourteen position indexes ordered by the player's share, highest
   // first (equal shares in POSITIES order); cached like `rolFactorRij`.
   function rolFactorOrde(s) {
-    const rij = rolFactorRij(s);
-    const c = s && s._rfRij;
-    if (c && c.rij === rij && c.orde) return c.orde;
-    const orde = POSITIES.map((_, j) => j).sort((a, b) => (rij[b] - rij[a]) || (a - b));
-    const uit = Int32Array.from(orde);
-    if (c && c.rij === rij) c.orde = uit;
-    return uit;
+    return rolFactorInfo(s, true).orde;
+  }
+
+  // Both at once, { rij, orde } (the order only when `metOrde`): the
+  // assistant's choice asks for both for every player of both squads, and
+  // the cache is checked once.
+  function rolFactorInfo(s, metOrde) {
+    let c = null;
+    if (s && !s.lp) {
+      c = s._rfRij;
+      if (!(c && c.rol === s.rol && c.rol2 === s.rol2 && c.breed === s.breed && c.pos === s.pos && c.wb === s.wb)) {
+        c = verborgenVeld(s, '_rfRij', { rol: s.rol, rol2: s.rol2, breed: s.breed, pos: s.pos, wb: s.wb, rij: berekenRij(s), orde: null });
+      }
+    } else {
+      c = { rij: berekenRij(s), orde: null };
+    }
+    if (metOrde && !c.orde) {
+      const rij = c.rij;
+      c.orde = POSITIES.map((_, j) => j).sort((a, b) => (rij[b] - rij[a]) || (a - b));
+    }
+    return c;
+  }
+  // Plain lists rather than typed arrays: a short typed array of doubles
+  // keeps its numbers in a separate block of memory, and the assistant reads
+  // these rows for every player of both squads of every match.
+  function berekenRij(s) {
+    const rij = [];
+    for (let j = 0; j < POSITIES.length; j++) rij.push(berekenRolFactor(s, POSITIES[j]));
+    return rij;
   }
 
   function spelerVm(s) {
@@ -262,66 +284,87 @@
   });
   const LEEFTIJD_MIN = tabel({ snelheid: -0.6, passen: 0.3, positie: 0.3, concentratie: 0.3 });
 
+  // Per line (the four of LIJNEN), everything the attributes need, in
+  // weight order: the keys, the weights, the ends of the texts whose fixed
+  // numbers spread a player's attributes (":" and the key), the profile
+  // offsets and the age factors; and for each attribute in the canonical key
+  // order (EIG_KEEPER or EIG_VELD), its place in the weight order. One
+  // record per line: a new game works out the attributes of every player.
+  const EIG_LIJN = tabel({});
+  for (const l of LIJNEN) {
+    const keys = EIG_GEWICHT[l].map(([k]) => k);
+    const volgorde = l === 'K' ? EIG_KEEPER : EIG_VELD;
+    EIG_LIJN[l] = {
+      lijn: l,
+      keeper: l === 'K',
+      keys,
+      gewicht: EIG_GEWICHT[l].map(([, w]) => w),
+      einden: keys.map((k) => ':' + k),
+      offset: keys.map((k) => EIG_PROFIEL[l][k] || 0),
+      leeftijd: keys.map((k) => LEEFTIJD_MIN[k] || 0),
+      volgorde,
+      plaats: volgorde.map((k) => keys.indexOf(k)),
+    };
+  }
+
+  // The line a player's attributes follow (midfield's when unknown).
   function attribuutLijn(s) {
     const l = s && (s.pos0 || s.pos);
     return EIG_GEWICHT[l] ? l : 'M';
   }
 
-  // The fixed spread of a player's attributes: per attribute the profile
-  // offset plus his fixed number, worked out once per player and line.
-  function basisSpreiding(s, lijn) {
-    const c = s._eigBasis;
-    if (c && c.lijn === lijn && c.id === s.id) return c.w;
-    const profiel = EIG_PROFIEL[lijn];
-    const w = EIG_GEWICHT[lijn].map(([k]) => (profiel[k] || 0) + (vast(String(s.id) + ':' + k) - 0.5) * 14);
-    verborgenVeld(s, '_eigBasis', { lijn, id: s.id, w });
-    return w;
+  const VAST = new Float64Array(6);
+  const RUW = new Float64Array(6);
+  const WAARDE = new Int32Array(6);
+
+  // The attribute record from the values in weight order, its keys in the
+  // canonical order, so every record has one of two shapes. Written out as
+  // literals: a new game makes one for every player.
+  function eigRecord(lk, w) {
+    const p = lk.plaats;
+    if (lk.keeper) {
+      return { reflexen: w[p[0]], positie: w[p[1]], eentegeneen: w[p[2]], hogeballen: w[p[3]], trappen: w[p[4]], concentratie: w[p[5]] };
+    }
+    return { snelheid: w[p[0]], techniek: w[p[1]], passen: w[p[2]], afwerken: w[p[3]], verdedigen: w[p[4]], fysiek: w[p[5]] };
   }
 
   // The six attributes of a player (with his dynamic record for the
   // training offsets). Cached on the player as `eig`; the record is replaced
   // whenever a value changes, so a caller may keep the one it got.
-  // Per line, for each attribute in the canonical key order (EIG_VELD or
-  // EIG_KEEPER), its place in the weight order.
-  const EIG_PLAATS = tabel({});
-  for (const l of LIJNEN) {
-    const volgorde = l === 'K' ? EIG_KEEPER : EIG_VELD;
-    EIG_PLAATS[l] = volgorde.map((k) => EIG_GEWICHT[l].findIndex((x) => x[0] === k));
-  }
-  const RUW = new Float64Array(6);
-  const WAARDE = new Int32Array(6);
-
+  // The fixed spread (the profile offset plus the player's fixed number per
+  // attribute) is worked out anew each time: with the id hashed once it
+  // costs less than keeping it on every player of the world would.
   function eigenschappen(s, dyn) {
     if (!s) return null;
-    const lijn = attribuutLijn(s);
-    const gewichten = EIG_GEWICHT[lijn];
-    const basis = basisSpreiding(s, lijn);
+    const lk = EIG_LIJN[attribuutLijn(s)];
+    const keys = lk.keys;
+    const gewicht = lk.gewicht;
+    const offset = lk.offset;
+    const leeftijd = lk.leeftijd;
+    vastGetallen(String(s.id), lk.einden, VAST);
     const at = dyn && dyn.at && typeof dyn.at === 'object' ? dyn.at : null;
     const lft = typeof s.lft === 'number' ? s.lft : 26;
     const score = typeof s.score === 'number' ? s.score : 50;
     let gem = 0;
-    for (let i = 0; i < gewichten.length; i++) {
-      const k = gewichten[i][0];
-      let r = basis[i];
-      if (at && Object.prototype.hasOwnProperty.call(at, k)) r += +at[k] || 0;
-      const lm = LEEFTIJD_MIN[k];
+    for (let i = 0; i < keys.length; i++) {
+      let r = offset[i] + (VAST[i] - 0.5) * 14;
+      if (at && Object.prototype.hasOwnProperty.call(at, keys[i])) r += +at[keys[i]] || 0;
+      const lm = leeftijd[i];
       if (lm) r += (lft - 27) * lm;
       RUW[i] = r;
-      gem += gewichten[i][1] * r;
+      gem += gewicht[i] * r;
     }
-    for (let i = 0; i < gewichten.length; i++) WAARDE[i] = klem(15, 99, Math.round(score + RUW[i] - gem));
-    // the record is always built in the same key order, so every record has
-    // one of two shapes; an unchanged one is kept
-    const volgorde = lijn === 'K' ? EIG_KEEPER : EIG_VELD;
-    const plaats = EIG_PLAATS[lijn];
+    for (let i = 0; i < keys.length; i++) WAARDE[i] = klem(15, 99, Math.round(score + RUW[i] - gem));
+    // an unchanged record is kept
     const oud = s.eig;
     if (oud && typeof oud === 'object') {
+      const volgorde = lk.volgorde;
+      const plaats = lk.plaats;
       let zelfde = true;
       for (let j = 0; j < volgorde.length; j++) if (oud[volgorde[j]] !== WAARDE[plaats[j]]) { zelfde = false; break; }
       if (zelfde) return oud;
     }
-    const uit = {};
-    for (let j = 0; j < volgorde.length; j++) uit[volgorde[j]] = WAARDE[plaats[j]];
+    const uit = eigRecord(lk, WAARDE);
     s.eig = uit;
     return uit;
   }
@@ -448,7 +491,9 @@
 
   // How well a player suits a role (0.3 to 1.6).
   function rolPast(s, plek, rv) {
-    const r = rolRecord(plek, rv);
+    return rolRecordPast(s, rolRecord(plek, rv));
+  }
+  function rolRecordPast(s, r) {
     if (!r || !r.eig || !s) return 1;
     const eig = eigVan(s);
     const score = s.score || 0;
@@ -508,41 +553,61 @@
 
   const ADD_KEYS = ['att', 'def', 'ctl'];
   const FACTOR_KEYS = ['schot', 'kop', 'voorzet', 'assist', 'fout', 'counter'];
+  // The effects of a role or duty as one row: the additive ones (0 where
+  // none) in ADD_KEYS order, then the factors (1 where none) in FACTOR_KEYS
+  // order. A slot's effect is worked out for every slot of every match.
+  function effectRij(eff) {
+    return ADD_KEYS.map((k) => eff[k] || 0).concat(FACTOR_KEYS.map((k) => (eff[k] !== undefined ? eff[k] : 1)));
+  }
+  const GEEN_EFFECT = effectRij({});
+  for (const groep of Object.keys(ROLLEN_PLEK)) for (const r of ROLLEN_PLEK[groep]) r.effRij = effectRij(r.eff);
+  for (const tk of TAAK_VOLGORDE) TAKEN[tk].effRij = effectRij(TAKEN[tk].eff);
+
+  // A role's or duty's additive share: a positive one grows with the
+  // suitability, a negative duty share grows when the player suits it badly.
+  function rolDeel(rw, g) {
+    return rw > 0 ? rw * g : rw;
+  }
+  function taakDeel(tw, gt) {
+    return tw > 0 ? tw * gt : (tw < 0 && gt < 1 ? tw * (2 - gt) : tw);
+  }
+  // A factor above 1 counts with the suitability.
+  function factorDeel(w, g) {
+    return w > 1 ? 1 + (w - 1) * g : w;
+  }
 
   // The effect of one slot's role and duty with this player:
   // { att, def, ctl, schot, kop, voorzet, assist, fout, counter }.
   function berekenPlekEffect(s, plek, rv, tk) {
     const r = rolRecord(plek, rv);
     const t = TAKEN[geldigeTaak(plek, tk)];
-    const g = s ? rolPast(s, plek, rv) : 1;
+    const g = s ? rolRecordPast(s, r) : 1;
     const gt = s && plek !== 'K' ? taakPast(s, plek, tk) : 1;
-    const uit = { att: 0, def: 0, ctl: 0, schot: 1, kop: 1, voorzet: 1, assist: 1, fout: 1, counter: 1 };
-    for (const k of ADD_KEYS) {
-      const rw = r ? r.eff[k] || 0 : 0;
-      const tw = t.eff[k] || 0;
-      const rd = rw > 0 ? rw * g : rw;
-      const td = tw > 0 ? tw * gt : (tw < 0 && gt < 1 ? tw * (2 - gt) : tw);
-      uit[k] = rd + td;
-    }
-    for (const k of FACTOR_KEYS) {
-      const rw = r && r.eff[k] !== undefined ? r.eff[k] : 1;
-      const tw = t.eff[k] !== undefined ? t.eff[k] : 1;
-      const rd = rw > 1 ? 1 + (rw - 1) * g : rw;
-      const td = tw > 1 ? 1 + (tw - 1) * gt : tw;
-      uit[k] = rd * td;
-    }
-    return uit;
+    const rr = r ? r.effRij : GEEN_EFFECT;
+    const tr = t.effRij;
+    return {
+      att: rolDeel(rr[0], g) + taakDeel(tr[0], gt),
+      def: rolDeel(rr[1], g) + taakDeel(tr[1], gt),
+      ctl: rolDeel(rr[2], g) + taakDeel(tr[2], gt),
+      schot: factorDeel(rr[3], g) * factorDeel(tr[3], gt),
+      kop: factorDeel(rr[4], g) * factorDeel(tr[4], gt),
+      voorzet: factorDeel(rr[5], g) * factorDeel(tr[5], gt),
+      assist: factorDeel(rr[6], g) * factorDeel(tr[6], gt),
+      fout: factorDeel(rr[7], g) * factorDeel(tr[7], gt),
+      counter: factorDeel(rr[8], g) * factorDeel(tr[8], gt),
+    };
   }
 
   // The effect of a match slot { rol, rv, tk, id } with its player record;
-  // cached on the slot (non-enumerable) while player, position, role and
-  // duty stay the same.
-  function plekEffect(slot, s) {
-    let c = slot._eff;
+  // cached while player, position, role and duty stay the same: in `cache`
+  // when the caller keeps one for the slot ({ id, rol, rv, tk, w } in its own
+  // hidden record), else on the slot as a non-enumerable field.
+  function plekEffect(slot, s, cache) {
+    let c = cache || slot._eff;
     const id = slot.id || null;
     if (c && c.id === id && c.rol === slot.rol && c.rv === slot.rv && c.tk === slot.tk) return c.w;
     const w = berekenPlekEffect(id ? s : null, slot.rol, slot.rv, slot.tk);
-    if (!c) c = verborgenVeld(slot, '_eff', {});
+    if (!c) c = verborgenVeld(slot, '_eff', { id: null, rol: null, rv: null, tk: null, w: null });
     c.id = id; c.rol = slot.rol; c.rv = slot.rv; c.tk = slot.tk; c.w = w;
     return w;
   }
@@ -632,6 +697,7 @@
   // A stored team instruction record, normalised: every kind missing or
   // unknown takes its default.
   function leesInstr(instr) {
+    if (instr === null || instr === undefined) return standaardInstr();
     const uit = {};
     for (const k of INSTR_VOLGORDE) {
       const v = heeft(instr, k) ? instr[k] : undefined;
@@ -639,18 +705,60 @@
     }
     return uit;
   }
+  // A new record of the defaults, its keys in INSTR_VOLGORDE order (every
+  // side the computer runs starts from one).
+  function standaardInstr() {
+    return {
+      druk: 'normaal', tempo: 'normaal', stijl: 'gemengd', breedte: 'normaal',
+      linie: 'normaal', buitenspel: 'nee', afronding: 'normaal', tijd: 'nee',
+    };
+  }
+
+  // Every factor key of the instruction values, and per kind and value a
+  // row with its factor for each of them (1 where the value has none): the
+  // product over the eight kinds then needs no lookups by key.
+  const INSTR_FACTOREN = [];
+  for (const k of INSTR_VOLGORDE) {
+    for (const v of Object.keys(INSTRUCTIES[k].w)) {
+      for (const f of Object.keys(INSTRUCTIES[k].w[v])) if (INSTR_FACTOREN.indexOf(f) < 0) INSTR_FACTOREN.push(f);
+    }
+  }
+  const INSTR_FACTOR_NR = tabel({});
+  INSTR_FACTOREN.forEach((f, j) => { INSTR_FACTOR_NR[f] = j; });
+  const INSTR_RIJ = tabel({});
+  for (const k of INSTR_VOLGORDE) {
+    const rijen = tabel({});
+    for (const v of Object.keys(INSTRUCTIES[k].w)) {
+      const w = INSTRUCTIES[k].w[v];
+      rijen[v] = Float64Array.from(INSTR_FACTOREN, (f) => (w[f] !== undefined ? w[f] : 1));
+    }
+    INSTR_RIJ[k] = rijen;
+  }
+  function instrRij(instr, k) {
+    const rijen = INSTR_RIJ[k];
+    return rijen[instr && instr[k]] || rijen[INSTR_STANDAARD[k]];
+  }
 
   // The product over the eight kinds of the chosen value's factor `sleutel`.
   function instrFactor(instr, sleutel) {
+    const j = INSTR_FACTOR_NR[sleutel];
+    if (j === undefined) return 1;
     let f = 1;
-    for (let i = 0; i < INSTR_VOLGORDE.length; i++) {
-      const k = INSTR_VOLGORDE[i];
-      const tab = INSTRUCTIES[k].w;
-      const w = tab[instr && instr[k]] || tab[INSTR_STANDAARD[k]];
-      const v = w[sleutel];
-      if (v !== undefined) f *= v;
-    }
+    for (let i = 0; i < INSTR_VOLGORDE.length; i++) f *= instrRij(instr, INSTR_VOLGORDE[i])[j];
     return f;
+  }
+
+  // Every such product at once, written into `uit` under its key (in
+  // INSTR_FACTOREN order); the same numbers as `instrFactor` per key.
+  const PRODUCT = new Float64Array(INSTR_FACTOREN.length);
+  function instrFactorenIn(instr, uit) {
+    PRODUCT.fill(1);
+    for (let i = 0; i < INSTR_VOLGORDE.length; i++) {
+      const rij = instrRij(instr, INSTR_VOLGORDE[i]);
+      for (let j = 0; j < rij.length; j++) PRODUCT[j] *= rij[j];
+    }
+    for (let j = 0; j < INSTR_FACTOREN.length; j++) uit[INSTR_FACTOREN[j]] = PRODUCT[j];
+    return uit;
   }
 
   function instrNaam(soort) {
@@ -748,27 +856,29 @@
   }
 
   const VERBORGEN_NEUTRAAL = Object.freeze({ cons: 10, groot: 10, bless: 10 });
+  // Each trait is the mean of two fixed numbers of the player id.
+  const VERBORGEN_EINDEN = [':cons', ':cons2', ':groot', ':groot2', ':bless', ':bless2'];
+  const VERBORGEN_VAST = new Float64Array(6);
   // The hidden traits { cons, groot, bless } (1 to 20) of a player.
   function verborgen(s) {
     if (!s || s.id === undefined || s.id === null) return VERBORGEN_NEUTRAAL;
     const c = s._verborgen;
     if (c && c.id === s.id) return c;
-    const id = String(s.id);
-    const trek = (k) => klem(1, 20, Math.round(1 + 19 * (vast(id + ':' + k) + vast(id + ':' + k + '2')) / 2));
-    const uit = { id: s.id, cons: trek('cons'), groot: trek('groot'), bless: trek('bless') };
+    const v = vastGetallen(String(s.id), VERBORGEN_EINDEN, VERBORGEN_VAST);
+    const trek = (i) => klem(1, 20, Math.round(1 + 19 * (v[i] + v[i + 1]) / 2));
+    const uit = { id: s.id, cons: trek(0), groot: trek(2), bless: trek(4) };
     verborgenVeld(s, '_verborgen', uit);
     return uit;
   }
 
-  const E = globalThis.Engine || (globalThis.Engine = {});
   Object.assign(E, {
     POSITIES, LIJN_VAN, LIJN_NR, LIJNEN, VLEUGEL, POSITIE_NAAM, FORMATIES, FORMATIE_VOLGORDE, VERWANT,
     EIG_VELD, EIG_KEEPER, EIG_GEWICHT, EIG_PROFIEL, ROLLEN_PLEK, TAKEN, TAAK_VOLGORDE, TAAK_EIG,
     SPELERSINSTR, INSTRUCTIES, INSTR_STANDAARD, INSTR_VOLGORDE, HERVATTINGEN, KARAKTERS,
-    formatie, bestaatFormatie, plekken, lijnen, past, rolFactor, rolFactorRij, rolFactorOrde, kracht, spelerVm, isKeeper,
+    formatie, bestaatFormatie, plekken, lijnen, past, rolFactor, rolFactorRij, rolFactorOrde, rolFactorInfo, kracht, spelerVm, isKeeper,
     eigenschappen, eigVan, eigenschapNaam, positieNaam: (c) => (POSITIE_NAAM[c] ? tekst(POSITIE_NAAM[c]) : String(c)),
     rolOpties, plekGroep, geldigeRol, geldigeTaak, rolPast, taakPast, pastWoord, besteRolVoor, rolNaam, taakNaam,
-    plekEffect, berekenPlekEffect, leesSI, siEffect, siNaam, leesInstr, geldigeInstr, instrFactor, instrNaam,
+    plekEffect, berekenPlekEffect, leesSI, siEffect, siNaam, leesInstr, geldigeInstr, instrFactor, instrFactorenIn, INSTR_FACTOREN, instrNaam,
     instrWaardeNaam, leesHerv, geldigeHerv, hervNaam, kiesHerv, karakter, karakterNaam, verborgen,
   });
 })();

@@ -38,6 +38,7 @@
   var eindig = Number.isFinite;
   var geheel = Number.isInteger;
   var isLijst = Array.isArray;
+  var NaN = Number.NaN;
 
   function tekst(nl, en) {
     return typeof L === 'function' ? L(nl, en) : nl;
@@ -53,14 +54,14 @@
   }
 
   function controleerData(data) {
-    if (!data || typeof data !== 'object' || !Array.isArray(data.clubs)) {
+    if (!data || typeof data !== 'object' || !isLijst(data.clubs)) {
       throw new TypeError('staat: geen wereld-database (een object met een lijst clubs verwacht)');
     }
   }
 
   function controleerStaat(st, wie) {
-    if (!st || typeof st !== 'object' || Array.isArray(st)) throw new TypeError(wie + ': geen spelstaat');
-    if (st.dyn != null && (typeof st.dyn !== 'object' || Array.isArray(st.dyn))) {
+    if (!st || typeof st !== 'object' || isLijst(st)) throw new TypeError(wie + ': geen spelstaat');
+    if (st.dyn != null && (typeof st.dyn !== 'object' || isLijst(st.dyn))) {
       throw new TypeError(wie + ': st.dyn is geen tabel van spelers');
     }
   }
@@ -142,20 +143,43 @@
   var DATUM = /^\d{4}-\d{2}-\d{2}/;
 
   // Year of a year-month-day text, or NaN when it is not one. Cheap enough
-  // for every player of the world.
+  // for every player of the world: four digits are read without cutting the
+  // text (anything else is read as the text's first four characters).
   function jaarVan(t) {
     if (t.length < 10 || t.charCodeAt(4) !== 45 || t.charCodeAt(7) !== 45) return NaN;
-    return +t.slice(0, 4);
+    var j = 0;
+    for (var i = 0; i < 4; i++) {
+      var c = t.charCodeAt(i) - 48;
+      if (c < 0 || c > 9) return +t.slice(0, 4);
+      j = j * 10 + c;
+    }
+    return j;
+  }
+
+  // Whether month and day of `a` come before those of `b` (texts of ten
+  // characters or more, compared as text).
+  function eerderInJaar(a, b) {
+    for (var i = 5; i < 10; i++) {
+      var x = a.charCodeAt(i);
+      var y = b.charCodeAt(i);
+      if (x !== y) return x < y;
+    }
+    return false;
   }
 
   // Whole years between a birth date and a date (both year-month-day texts).
   function leeftijdOp(geboren, datum) {
     if (typeof geboren !== 'string' || typeof datum !== 'string') return null;
+    return leeftijdInJaar(geboren, datum, jaarVan(datum));
+  }
+
+  // The same, with the year of `datum` already read (`dj`): applying scores
+  // asks it for every player on one date.
+  function leeftijdInJaar(geboren, datum, dj) {
     var gj = jaarVan(geboren);
-    var dj = jaarVan(datum);
     if (gj !== gj || dj !== dj) return null;
     var jaren = dj - gj;
-    if (datum.slice(5, 10) < geboren.slice(5, 10)) jaren--;
+    if (eerderInJaar(datum, geboren)) jaren--;
     return jaren;
   }
 
@@ -166,7 +190,7 @@
 
   function seizoenIndex(st) {
     var j = st && st.jaar;
-    return Number.isInteger(j) && j >= 0 ? j : 0;
+    return geheel(j) && j >= 0 ? j : 0;
   }
 
   // The date the game stands at: today day by day; week by week the day of
@@ -175,9 +199,9 @@
   function peildatum(st) {
     if (st && st.dagModus && typeof st.dag === 'string' && DATUM.test(st.dag)) return st.dag;
     var kal = functie(module('KALENDER'), 'rondeDatum');
-    if (kal && st && Number.isInteger(st.ronde) && st.ronde > 0) {
+    if (kal && st && geheel(st.ronde) && st.ronde > 0) {
       var p = kal(st, st.ronde - 1);
-      var dag = Array.isArray(p) ? (p[1] || p[0]) : p;
+      var dag = isLijst(p) ? (p[1] || p[0]) : p;
       if (typeof dag === 'string' && DATUM.test(dag)) return dag;
     }
     return (beginJaar(st) + seizoenIndex(st)) + '-08-01';
@@ -192,7 +216,7 @@
   // the world: fixed per player (his id hashed with ":contract").
   function beginContract(p) {
     if (!p || typeof p.id !== 'string') throw new TypeError('beginContract: een speler verwacht');
-    var x = Engine.vastGetal(p.id + ':contract');
+    var x = Engine.vastGetalVan(p.id, ':contract');
     var lft = databaseLeeftijd(p);
     if (lft === null) lft = ONBEKENDE_LEEFTIJD;
     if (lft >= 33) return x < 0.6 ? 0 : 1;
@@ -203,10 +227,26 @@
   // ---- derived player fields -----------------------------------------------
 
   var pzInGebruik = new WeakMap(); // world object -> potential seed of the cached potentials
-  // Player record -> what his attributes were last worked out from. The
-  // attributes follow from the id, the original line, the age, the score and
-  // the training offsets; they are worked out again only when one changed.
+  // Club record (the free agents' included) -> what the attributes of its
+  // squad players were last worked out from: one flat list in squad order,
+  // BRON_N entries per player (the player record, the attribute function,
+  // the attribute record, score, age, original line and the training
+  // offsets as text). The attributes follow from the id, the original line,
+  // the age, the score and the training offsets; they are worked out again
+  // only when one changed, or when the entry at the player's place in his
+  // squad is not his. One list per club rather than a record per player: a
+  // new game writes them for every player of the world.
   var eigBron = new WeakMap();
+  var BRON_N = 7;
+
+  function eigBronVan(club) {
+    var b = eigBron.get(club);
+    if (!b) {
+      b = [];
+      eigBron.set(club, b);
+    }
+    return b;
+  }
 
   function atSleutel(at) {
     if (!at || typeof at !== 'object') return '';
@@ -218,18 +258,27 @@
     return t;
   }
 
-  function werkEigBij(p, d, eigenschappen) {
+  // The attributes of the n-th squad player of a club, with the club's list
+  // of what they were worked out from (filled in squad order).
+  function werkEigBij(p, d, eigenschappen, bron, n) {
     var at = atSleutel(d && d.at);
     var lijn = p.pos0 || p.pos;
-    var b = eigBron.get(p);
-    if (b && b.f === eigenschappen && b.eig === p.eig && p.eig && b.score === p.score && b.lft === p.lft &&
-        b.lijn === lijn && b.at === at) return;
+    var o = n * BRON_N;
+    if (bron[o] === p && bron[o + 1] === eigenschappen && bron[o + 2] === p.eig && p.eig && bron[o + 3] === p.score &&
+        bron[o + 4] === p.lft && bron[o + 5] === lijn && bron[o + 6] === at) return;
     p.eig = eigenschappen(p, d);
-    if (b) {
-      b.f = eigenschappen; b.eig = p.eig; b.score = p.score; b.lft = p.lft; b.lijn = lijn; b.at = at;
-    } else {
-      eigBron.set(p, { f: eigenschappen, eig: p.eig, score: p.score, lft: p.lft, lijn: lijn, at: at });
-    }
+    bron[o] = p;
+    bron[o + 1] = eigenschappen;
+    bron[o + 2] = p.eig;
+    bron[o + 3] = p.score;
+    bron[o + 4] = p.lft;
+    bron[o + 5] = lijn;
+    bron[o + 6] = at;
+  }
+
+  function elkeIn(l, f) {
+    if (!isLijst(l)) return;
+    for (var i = 0; i < l.length; i++) f(l[i]);
   }
 
   function elkeSpelerRecord(data, f) {
@@ -237,12 +286,14 @@
     for (var i = 0; i < clubs.length; i++) {
       var c = clubs[i];
       if (!c) continue;
-      [c.spelers, c.jeugd, c.uitgeleend].forEach(function (l) { if (Array.isArray(l)) l.forEach(f); });
+      elkeIn(c.spelers, f);
+      elkeIn(c.jeugd, f);
+      elkeIn(c.uitgeleend, f);
     }
-    if (data.vrij && Array.isArray(data.vrij.spelers)) data.vrij.spelers.forEach(f);
+    if (data.vrij) elkeIn(data.vrij.spelers, f);
   }
 
-  function pasSpelerToe(p, d, jaar, cj, datum, eigenschappen) {
+  function pasSpelerToe(p, d, jaar, cj, datum, dj) {
     if (p.start === undefined) {
       p.start = p.score;
       p.lft0 = p.lft === undefined ? null : p.lft;
@@ -268,7 +319,7 @@
     p.ln = d && typeof d.ln === 'number' ? d.ln : null;
 
     var lft = null;
-    if (typeof p.gd === 'string') lft = leeftijdOp(p.gd, datum);
+    if (typeof p.gd === 'string') lft = leeftijdInJaar(p.gd, datum, dj);
     if (lft === null) lft = p.lft0 === null ? null : p.lft0 + jaar;
     p.lft = lft;
 
@@ -277,7 +328,6 @@
     p.basis = klem(20, 95, rond(p.start + sb));
     p.score = klem(20, 95, rond(p.start + sb + ont));
     p.vm = vmVan(d);
-    if (eigenschappen) werkEigBij(p, d, eigenschappen);
   }
 
   // Writes the derived fields onto every squad player and free agent: kept
@@ -296,19 +346,26 @@
     }
 
     var jaar = seizoenIndex(st);
-    var cj = Number.isInteger(st.cj) ? st.cj : 0;
+    var cj = geheel(st.cj) ? st.cj : 0;
     var datum = peildatum(st);
+    var dj = jaarVan(datum);
     var eigenschappen = typeof Engine.eigenschappen === 'function' ? Engine.eigenschappen : null;
     var clubs = Engine.metVrij(data);
     for (var i = 0; i < clubs.length; i++) {
       var spelers = clubs[i] && clubs[i].spelers;
       if (!isLijst(spelers)) continue;
+      var bron = eigenschappen ? eigBronVan(clubs[i]) : null;
+      var n = 0;
       for (var k = 0; k < spelers.length; k++) {
         var p = spelers[k];
         if (!p || typeof p.id !== 'string') continue;
         var d = dyn[p.id];
-        pasSpelerToe(p, d && typeof d === 'object' ? d : undefined, jaar, cj, datum, eigenschappen);
+        if (!d || typeof d !== 'object') d = undefined;
+        pasSpelerToe(p, d, jaar, cj, datum, dj);
+        if (bron) werkEigBij(p, d, eigenschappen, bron, n++);
       }
+      // players who left the squad keep no entry
+      if (bron && bron.length > n * BRON_N) bron.length = n * BRON_N;
     }
     var werkBij = functie(module('JEUGD'), 'werkBij');
     if (werkBij) werkBij(data, st);
@@ -319,7 +376,7 @@
   var database = new WeakMap(); // world object -> Map(club record -> its database lists)
 
   function kopie(l) {
-    return Array.isArray(l) ? l.slice() : l;
+    return isLijst(l) ? l.slice() : l;
   }
 
   // The database lists of every club, kept the first time they are asked
@@ -377,7 +434,7 @@
     Object.keys(indeling).forEach(function (sleutel) {
       var key = Number(sleutel);
       var ids = indeling[sleutel];
-      if (!Number.isInteger(key) || !Array.isArray(ids)) return;
+      if (!geheel(key) || !isLijst(ids)) return;
       ids.forEach(function (id) {
         var c = Engine.club(data, id);
         if (c && data.clubs.indexOf(c) >= 0) c.divisie = key;
@@ -390,7 +447,7 @@
   // `van`; a game saved before that names them by the old id.
 
   function loop(x, f) {
-    if (Array.isArray(x)) {
+    if (isLijst(x)) {
       for (var i = 0; i < x.length; i++) {
         if (typeof x[i] === 'string') f(x[i], x, i, false);
         else if (x[i] && typeof x[i] === 'object') loop(x[i], f);
@@ -408,7 +465,7 @@
   function hernoemOudeIds(data, st) {
     var oud = new Map();
     data.clubs.forEach(function (c) {
-      if (!c || typeof c.jong !== 'string' || !Array.isArray(c.spelers)) return;
+      if (!c || typeof c.jong !== 'string' || !isLijst(c.spelers)) return;
       c.spelers.forEach(function (p) {
         if (p && typeof p.van === 'string' && p.van !== '' && p.van !== p.id) oud.set(p.van, p.id);
       });
@@ -434,8 +491,8 @@
         return !nieuw.has(id);
       });
     }
-    if (st.markt && Array.isArray(st.markt.gedaan)) st.markt.gedaan = zonderNieuw(st.markt.gedaan);
-    if (st.jeugd && Array.isArray(st.jeugd.door)) st.jeugd.door = zonderNieuw(st.jeugd.door);
+    if (st.markt && isLijst(st.markt.gedaan)) st.markt.gedaan = zonderNieuw(st.markt.gedaan);
+    if (st.jeugd && isLijst(st.jeugd.door)) st.jeugd.door = zonderNieuw(st.jeugd.door);
 
     loop(st, function (s, houder, plek, isSleutel) {
       if (!gevonden.has(s)) return;
@@ -477,7 +534,7 @@
   function geefBasisDyn(data, st) {
     var dyn = dynKaart(st);
     data.clubs.forEach(function (c) {
-      if (!c || !Array.isArray(c.spelers)) return;
+      if (!c || !isLijst(c.spelers)) return;
       c.spelers.forEach(function (p) {
         if (p && typeof p.id === 'string' && !(dyn[p.id] && typeof dyn[p.id] === 'object')) dyn[p.id] = nieuweDyn();
       });
@@ -500,7 +557,7 @@
     controleerData(data);
     if (typeof clubId !== 'string' || clubId === '') throw new TypeError('nieuwSpel: een club-id verwacht');
     if (typeof manager !== 'string') throw new TypeError('nieuwSpel: de naam van de manager moet een tekst zijn');
-    if (seed != null && (typeof seed !== 'number' || !Number.isFinite(seed))) {
+    if (seed != null && (typeof seed !== 'number' || !eindig(seed))) {
       throw new TypeError('nieuwSpel: seed moet een getal zijn');
     }
 
@@ -515,14 +572,18 @@
     if (!club || data.clubs.indexOf(club) < 0) throw geenCompetitie();
     var divisie = club.divisie;
     var tabel = Engine.LIGAS;
-    if (!tabel || !Number.isInteger(divisie) || !heeft.call(tabel, divisie)) throw geenCompetitie();
+    if (!tabel || !geheel(divisie) || !heeft.call(tabel, divisie)) throw geenCompetitie();
 
     // 4. every squad player of every club gets the base record
     var dyn = Object.create(null);
-    data.clubs.forEach(function (c) {
-      if (!c || !Array.isArray(c.spelers)) return;
-      c.spelers.forEach(function (p) { if (p && typeof p.id === 'string') dyn[p.id] = nieuweDyn(); });
-    });
+    for (var i = 0; i < data.clubs.length; i++) {
+      var c = data.clubs[i];
+      if (!c || !isLijst(c.spelers)) continue;
+      for (var k = 0; k < c.spelers.length; k++) {
+        var p = c.spelers[k];
+        if (p && typeof p.id === 'string') dyn[p.id] = nieuweDyn();
+      }
+    }
 
     // 5. the state record with the manager's fixture list
     var st = {
@@ -580,7 +641,7 @@
     if (st.dyn != null) {
       Object.keys(st.dyn).forEach(function (id) {
         var d = st.dyn[id];
-        if (!d || typeof d !== 'object' || Array.isArray(d)) {
+        if (!d || typeof d !== 'object' || isLijst(d)) {
           throw new TypeError('herbouwWereld: het dynamische record van ' + id + ' is geen record');
         }
       });
@@ -614,11 +675,11 @@
     else pasIndelingToe(data, st);
 
     // 6. what an older save lacks
-    if (!Number.isInteger(st.jaar)) st.jaar = 0;
+    if (!geheel(st.jaar)) st.jaar = 0;
     if (st.divisie == null) st.divisie = 1;
-    if (!Number.isInteger(st.ronde)) st.ronde = 0;
-    if (!Array.isArray(st.uitslagen)) st.uitslagen = [];
-    if (!Array.isArray(st.rest)) st.rest = st.ander && typeof st.ander === 'object' ? [st.ander] : [];
+    if (!geheel(st.ronde)) st.ronde = 0;
+    if (!isLijst(st.uitslagen)) st.uitslagen = [];
+    if (!isLijst(st.rest)) st.rest = st.ander && typeof st.ander === 'object' ? [st.ander] : [];
     delete st.ander;
     if (!st.training || typeof st.training !== 'object') st.training = nieuweTraining();
     var contracten = functie(module('CONTRACT'), 'vulAan');

@@ -31,6 +31,8 @@
   const Object = globalThis.Object;
   const Array = globalThis.Array;
   const Infinity = globalThis.Infinity;
+  const String = globalThis.String;
+  const Map = globalThis.Map;
 
   const E = globalThis.Engine || (globalThis.Engine = {});
 
@@ -53,6 +55,8 @@
   // this one: their hot functions are bound once here. Incidents are loaded
   // after it and bound on first use.
   const slotInfo = E.slotInfo;
+  const opstellingBij = E.opstellingBij;
+  const spelerVanMatch = E.spelerVanMatch;
   const plekEffect = E.plekEffect;
   const siEffect = E.siEffect;
   const instrFactoren = E.instrFactoren;
@@ -63,6 +67,9 @@
   const mentaliteitVan = E.mentaliteitVan;
   const roepActief = E.roepActief;
   const roepFactor = E.roepFactor;
+  const teamCache = E.teamCache;
+  const verborgen = E.verborgen;
+  const nieuwePm = E.nieuwePm;
   let INC = null;
   function inc() {
     if (!INC) {
@@ -212,7 +219,7 @@
         if (typeof a === 'number') w *= klem(0.5, 1.7, 1 + 0.03 * (a - c.score));
       }
       if (actie || leun === 'passen' || leun === 'snelheid' || pr.extra) {
-        const eff = plekEffect(slot, c.s);
+        const eff = plekEffect(slot, c.s, c.eff);
         if (actie === 'schot') w *= eff.schot;
         else if (actie === 'kop') w *= eff.kop;
         else if (actie === 'voorzet') w *= eff.voorzet;
@@ -231,19 +238,18 @@
     return w > 0 && Number.isFinite(w) ? w : 0;
   }
 
-  // The slot's table of fixed weights by profile (-1: not yet worked out),
-  // emptied when player, position, role, duty or instructions change.
-  function wegingen(t, slot, c) {
+  // The fixed weight of a slot's player for a profile, kept in the slot's
+  // cache (`weg`, one number per profile, -1 while not worked out). The
+  // line-up file empties it whenever the side's line-up key changes: a
+  // player, position, role or duty of a slot, or the change counter, which
+  // every change of instructions raises. A plain list: a typed array this
+  // long keeps its numbers in a block of its own, slow to make for every
+  // slot of every match.
+  function vasteWegingVan(t, slot, c, pr) {
     let v = c.weg;
-    if (!v || c.wId !== slot.id || c.wRol !== slot.rol || c.wRv !== slot.rv || c.wTk !== slot.tk || c.wRtV !== t.rtV) {
-      if (!v) v = c.weg = new Float64Array(PROFIELEN.length);
-      v.fill(-1);
-      c.wId = slot.id; c.wRol = slot.rol; c.wRv = slot.rv; c.wTk = slot.tk; c.wRtV = t.rtV;
-    }
-    return v;
-  }
-  function vulWeging(t, slot, c, pr, v) {
-    v[pr.nr] = vasteWeging(t, slot, c, pr);
+    if (v === null) v = c.weg = PROFIELEN.map(() => -1);
+    if (v[pr.nr] < 0) v[pr.nr] = vasteWeging(t, slot, c, pr);
+    return v[pr.nr];
   }
 
   // One weighted draw among a side's players on the pitch (but `uit`):
@@ -252,6 +258,8 @@
   // -1 when nobody is on the pitch (and then nothing is drawn).
   function kiesSpeler(m, kant, lw, uit, pr) {
     const t = m.T[kant];
+    // with the line-up key checked, every slot's cache and weights hold
+    opstellingBij(m, t);
     const veld = t.veld;
     const mdEigen = t.md || null;
     const mdTegen = m.T[1 - kant].md || null;
@@ -262,13 +270,11 @@
       const slot = veld[i];
       const id = slot.id;
       if (!id || id === uit) continue;
-      const c = slotInfo(m, slot);
+      const c = slot._c;
       if (!c.s) continue;
       let w = lw[c.lijnI];
       if (w > 0) {
-        const v = wegingen(t, slot, c);
-        if (v[profielNu.nr] < 0) vulWeging(t, slot, c, profielNu, v);
-        w *= v[profielNu.nr];
+        w *= vasteWegingVan(t, slot, c, profielNu);
         if (mdTegen !== null && mdTegen.op === id) w *= 0.55;
         if (mdEigen !== null && mdEigen.door === id) w *= 0.6;
       } else w = 0;
@@ -318,7 +324,7 @@
   function pmVan(t, id) {
     let p = t.pm[id];
     if (!p) {
-      p = E.nieuwePm(false);
+      p = nieuwePm(false);
       t.pm[id] = p;
     }
     return p;
@@ -831,9 +837,9 @@
     const o = m.T[1 - k];
     const lijst = sr.volg[k];
     const nemer = lijst.length ? lijst[sr.n[k] % lijst.length] : null;
-    const ns = nemer ? E.spelerVanMatch(m, nemer) : null;
+    const ns = nemer ? spelerVanMatch(m, nemer) : null;
     const kSlot = o.veld[0];
-    const ks = kSlot && kSlot.id ? E.spelerVanMatch(m, kSlot.id) : null;
+    const ks = kSlot && kSlot.id ? spelerVanMatch(m, kSlot.id) : null;
     let p = 0.75 + ((ns ? ns.score : 50) - 70) * 0.004;
     if (ks) p -= (ks.score - 68) * 0.003;
     else p += 0.1;
@@ -902,42 +908,48 @@
     if (!m || m.klaar) return [];
     m._uit = [];
     try {
-      switch (m.fase) {
-        case 'voor':
-          m.fase = 'h1';
-          emit(m, { type: 'aftrap', tijd: tijd(m), min: m.min });
-          break;
-        case 'rust':
-          m.fase = 'h2';
-          m.min = 45;
-          m.plus = 0;
-          for (const t of m.T) if (!t.pepRust) t.pep = (+t.pep || 0) / 2;
-          emit(m, { type: 'tweedehelft', tijd: tijd(m), min: m.min });
-          break;
-        case 'voorverlenging':
-          m.fase = 'v1';
-          m.min = 90;
-          m.plus = 0;
-          emit(m, { type: 'startverlenging', tijd: tijd(m), min: m.min });
-          break;
-        case 'rustverlenging':
-          m.fase = 'v2';
-          m.min = 105;
-          m.plus = 0;
-          emit(m, { type: 'tweedeverlenging', tijd: tijd(m), min: m.min });
-          break;
-        case 'pen':
-          penaltyKick(m);
-          break;
-        case 'h1': case 'h2': case 'v1': case 'v2':
-          speelPeriode(m);
-          break;
-        default:
-          throw new Error('stap: onbekende fase ' + String(m.fase));
-      }
+      doeStap(m);
       return m._uit;
     } finally {
       m._uit = null;
+    }
+  }
+
+  // The step itself; its events go into the match's list (and into `_uit`
+  // while `stap` collects them).
+  function doeStap(m) {
+    switch (m.fase) {
+      case 'voor':
+        m.fase = 'h1';
+        emit(m, { type: 'aftrap', tijd: tijd(m), min: m.min });
+        break;
+      case 'rust':
+        m.fase = 'h2';
+        m.min = 45;
+        m.plus = 0;
+        for (const t of m.T) if (!t.pepRust) t.pep = (+t.pep || 0) / 2;
+        emit(m, { type: 'tweedehelft', tijd: tijd(m), min: m.min });
+        break;
+      case 'voorverlenging':
+        m.fase = 'v1';
+        m.min = 90;
+        m.plus = 0;
+        emit(m, { type: 'startverlenging', tijd: tijd(m), min: m.min });
+        break;
+      case 'rustverlenging':
+        m.fase = 'v2';
+        m.min = 105;
+        m.plus = 0;
+        emit(m, { type: 'tweedeverlenging', tijd: tijd(m), min: m.min });
+        break;
+      case 'pen':
+        penaltyKick(m);
+        break;
+      case 'h1': case 'h2': case 'v1': case 'v2':
+        speelPeriode(m);
+        break;
+      default:
+        throw new Error('stap: onbekende fase ' + String(m.fase));
     }
   }
 
@@ -984,7 +996,6 @@
     const cijfers = Object.create(null);
     let mvdw = null;
     let beste = -Infinity;
-    const spelers = E.indexeer(m.data).speler;
     for (let k = 0; k < 2; k++) {
       const t = m.T[k];
       for (const slot of t.veld) {
@@ -993,7 +1004,7 @@
       for (const id of Object.keys(t.pm)) {
         const p = t.pm[id];
         if (!(p.min >= 1 || p.rood)) continue;
-        const c = cijferVan(m, k, id, p, spelers.get(id), true, false);
+        const c = cijferVan(m, k, id, p, spelerVanMatch(m, id), true, false);
         cijfers[id] = c;
         if (c > beste) { beste = c; mvdw = id; }
       }
@@ -1010,7 +1021,7 @@
     for (const id of Object.keys(t.pm)) {
       const p = t.pm[id];
       if (!(p.min >= 1 || p.rood)) continue;
-      uit[id] = cijferVan(m, kant, id, p, E.speler(m.data, id), false, true);
+      uit[id] = cijferVan(m, kant, id, p, spelerVanMatch(m, id), false, true);
     }
     return uit;
   }
@@ -1043,7 +1054,7 @@
   // A player's match-day form: sigma from his consistency, plus his
   // big-match temperament in a big match.
   function dagVorm(s, trek, groot) {
-    const v = E.verborgen(s);
+    const v = verborgen(s);
     const sigma = 0.05 * (21 - v.cons) / 20;
     return 1 + (trek - 0.5) * 2 * sigma + (groot ? (v.groot - 10.5) * 0.004 : 0);
   }
@@ -1147,19 +1158,18 @@
     const rnd = E.maakRng(seed);
     verborgenVeld(m, 'rnd', rnd);
     const vorm = Object.create(null);
-    const index = E.indexeer(data).speler;
     for (const t of T) {
       for (const slot of t.veld) {
         const id = slot.id;
         if (!id || vorm[id] !== undefined) continue;
-        const s = index.get(id);
+        const s = spelerVanMatch(m, id);
         vorm[id] = s ? dagVorm(s, rnd(), m.groot) : 1;
       }
-      const bankSp = E.teamCache(t).bankSp;
+      const bankSp = teamCache(t).bankSp;
       for (let i = 0; i < t.bank.length; i++) {
         const id = t.bank[i];
         if (vorm[id] !== undefined) continue;
-        const s = bankSp && bankSp[i] && bankSp[i].id === id ? bankSp[i] : index.get(id);
+        const s = bankSp && bankSp[i] && bankSp[i].id === id ? bankSp[i] : spelerVanMatch(m, id);
         vorm[id] = s ? dagVorm(s, rnd(), m.groot) : 1;
       }
     }
@@ -1190,9 +1200,10 @@
     if (Tr && typeof Tr.neemOp === 'function' && m.fase === 'voor') {
       Tr.neemOp(m, m.dag || (m.st && m.st.dag) || null, false);
     }
+    // the steps without collecting each one's events: nobody reads them here
     let n = 0;
     while (!m.klaar) {
-      stap(m);
+      doeStap(m);
       if (++n > MAX_STAPPEN) throw new Error('speelUit: de wedstrijd eindigt niet (' + m.thuis + ' - ' + m.uit + ')');
     }
     return m;

@@ -15,6 +15,11 @@
 (function () {
   'use strict';
 
+  // Globals used on every lookup, bound once: in some hosts (a vm context
+  // under Node) every reach for a global costs far more than a local.
+  const Array = globalThis.Array;
+  const Map = globalThis.Map;
+
   const VRIJ_ID = 'vrij';
   // The base dynamic record of a player (the saved game leaves out members
   // at these defaults).
