@@ -24,6 +24,7 @@ const vm = require('node:vm');
 const { LANDEN } = require('./landen.js');
 const { laadNamen } = require('./namen.js');
 const S = require('./stijl.js');
+const { diepte } = require('./valideer.js');  // the league depth as the rules define it
 
 const VERSIE = 1;
 const WORTEL = path.join(__dirname, '..', '..');
@@ -207,16 +208,6 @@ const BANDEN = {
 };
 
 // ---------------------------------------------------------------- world
-
-function diepte(ligas, key) {
-  const l = ligas[key];
-  if (!l) return 0;
-  if (l.amateur) return l.niveau - 1;
-  let d = 0;
-  let k = key;
-  while (ligas[k] && ligas[k].boven !== undefined && d < 9) { k = ligas[k].boven; d += 1; }
-  return d;
-}
 
 // Mean ability of a league by its money factor: Premier League about 69,
 // Eredivisie 62, Keuken Kampioen Divisie 53, the lowest levels about 34.

@@ -431,4 +431,4 @@ function main(argv) {
 
 if (require.main === module) process.exitCode = main(process.argv.slice(2));
 
-module.exports = { valideer, laadLigas, laadBestand, VORMEN, TELLINGEN };
+module.exports = { valideer, laadLigas, laadBestand, diepte, VORMEN, TELLINGEN };
