@@ -25,12 +25,10 @@
   const Infinity = globalThis.Infinity;
 
   const E = globalThis.Engine || (globalThis.Engine = {});
+  const { tabel } = E;  // shared helpers of the engine core (kern.js)
 
   function L2(nl, en) {
     return typeof globalThis.L === 'function' ? globalThis.L(nl, en) : nl;
-  }
-  function tabel(obj) {
-    return Object.assign(Object.create(null), obj);
   }
   const eigen = Object.prototype.hasOwnProperty;
   // The engine's earlier files (positions, line-ups, the match) are loaded

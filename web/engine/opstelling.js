@@ -41,22 +41,13 @@
   const Uint8Array = globalThis.Uint8Array;
 
   const E = globalThis.Engine || (globalThis.Engine = {});
+  const { tabel, klem, verborgenVeld } = E;  // shared helpers of the engine core (kern.js)
 
-  function tabel(obj) {
-    return Object.assign(Object.create(null), obj);
-  }
   function L2(nl, en) {
     return typeof globalThis.L === 'function' ? globalThis.L(nl, en) : nl;
   }
-  function klem(min, max, x) {
-    return x < min ? min : x > max ? max : x;
-  }
   function klem01(x) {
     return x < 0 ? 0 : x > 1 ? 1 : x;
-  }
-  function verborgenVeld(obj, naam, waarde) {
-    Object.defineProperty(obj, naam, { value: waarde, writable: true, configurable: true, enumerable: false });
-    return waarde;
   }
   const eigen = Object.prototype.hasOwnProperty;
   // The positions file is loaded before this one: its tables and functions

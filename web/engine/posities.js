@@ -33,20 +33,11 @@
   const String = globalThis.String;
 
   const E = globalThis.Engine || (globalThis.Engine = {});
+  const { tabel, klem, verborgenVeld } = E;  // shared helpers of the engine core (kern.js)
 
   const heeft = (o, k) => !!o && typeof o === 'object' && Object.prototype.hasOwnProperty.call(o, k);
-  function tabel(obj) {
-    return Object.assign(Object.create(null), obj);
-  }
   function tekst(paar) {
     return typeof globalThis.L === 'function' ? globalThis.L(paar[0], paar[1]) : paar[0];
-  }
-  function klem(min, max, x) {
-    return x < min ? min : x > max ? max : x;
-  }
-  function verborgenVeld(obj, naam, waarde) {
-    Object.defineProperty(obj, naam, { value: waarde, writable: true, configurable: true, enumerable: false });
-    return waarde;
   }
   function vast(tekstId) {
     return E.vastGetal(tekstId);

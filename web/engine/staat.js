@@ -16,6 +16,8 @@
 (function (Engine) {
   'use strict';
 
+  var klem = Engine.klem;  // shared helper of the engine core (kern.js)
+
   // The base dynamic record; a saved game leaves out members at these values.
   var DYN_BASIS = Object.freeze({ fit: 100, bl: 0, sch: 0, geel: 0, w: 0, g: 0, a: 0, gk: 0, rd: 0, cs: 0, cn: 0 });
   var DYN_VELDEN = Object.keys(DYN_BASIS);
@@ -66,9 +68,6 @@
     }
   }
 
-  function klem(min, max, x) {
-    return x < min ? min : x > max ? max : x;
-  }
 
   // ---- hooks ---------------------------------------------------------------
 

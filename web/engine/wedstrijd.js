@@ -35,17 +35,8 @@
   const Map = globalThis.Map;
 
   const E = globalThis.Engine || (globalThis.Engine = {});
+  const { tabel, klem, verborgenVeld } = E;  // shared helpers of the engine core (kern.js)
 
-  function tabel(obj) {
-    return Object.assign(Object.create(null), obj);
-  }
-  function klem(min, max, x) {
-    return x < min ? min : x > max ? max : x;
-  }
-  function verborgenVeld(obj, naam, waarde) {
-    Object.defineProperty(obj, naam, { value: waarde, writable: true, configurable: true, enumerable: false });
-    return waarde;
-  }
   function rond2(x) {
     return Math.round(x * 100) / 100;
   }
