@@ -30,6 +30,7 @@ const VERSIE = 1;
 const WORTEL = path.join(__dirname, '..', '..');
 const CHECKSUMS = path.join(__dirname, 'checksums.json');
 const PEIL = [2026, 10, 8];
+const ID_KERN = 8;   // letters of a club id taken from the club's name
 
 // ---------------------------------------------------------------- chance
 
@@ -232,11 +233,17 @@ function maakWereld(locales) {
   const perLiga = new Map();
   const buitenClubs = [];
 
-  function nieuwId(basis) {
-    let b = asciiId(basis).slice(0, 19);
+  // A club id is the name's first ID_KERN letters and digits, plus a suffix
+  // for a reserve or women's side. Ids are short on purpose: every stored
+  // game keys a record by each player id ("club id-n") and lists every
+  // background fixture by club ids, so each letter here is paid for some
+  // 200,000 times in a save.
+  function nieuwId(basis, achter = '') {
+    let b = asciiId(basis).slice(0, ID_KERN);
     if (b.length < 2) b = (b + 'fc').slice(0, 2);
+    b += achter;
     let id = b;
-    for (let i = 2; clubIds.has(id); i++) id = b.slice(0, 21 - String(i).length) + i;
+    for (let i = 2; clubIds.has(id); i++) id = b.slice(0, ID_KERN + achter.length - String(i).length) + i;
     clubIds.add(id);
     return id;
   }
@@ -452,7 +459,7 @@ function maakWereld(locales) {
       const n = { naam: JONGNAAM[land](ouder.naam, ouder._.stijl), kort: JONGNAAM[land](ouder.kort, ouder._.stijl) };
       clubNamen.add(n.naam);
       const c = nieuweClub(r, {
-        id: nieuwId(ouder.id + (land === 'nl' || land === 'be' ? 'jong' : 'b')), naam: n.naam, kort: n.kort, stad: ouder.stad, gazStad: ouder._.gazStad,
+        id: nieuwId(ouder.id, land === 'nl' || land === 'be' ? 'jong' : 'b'), naam: n.naam, kort: n.kort, stad: ouder.stad, gazStad: ouder._.gazStad,
         stadion: reserveGrond(ouder), capaciteit: klem(500, 12000, Math.round(Math.min(ouder.capaciteit || 3000, 3000 + r() * 4000) / 10) * 10),
         divisie: key, land, geld: liga.geld, diepte: d, basisLand: land, stijl,
       });
@@ -481,7 +488,7 @@ function maakWereld(locales) {
       const kort = korten.has(ouder.kort) ? naam : ouder.kort;
       korten.add(kort);
       c = nieuweClub(r, {
-        id: nieuwId(ouder.id.slice(0, 18) + 'v'), naam, kort, stad: ouder.stad, gazStad: ouder._.gazStad,
+        id: nieuwId(ouder.id, 'v'), naam, kort, stad: ouder.stad, gazStad: ouder._.gazStad,
         stadion: r() < 0.3 ? reserveGrond(ouder) : stadionNaam(r, land, ouder._.gazStad, ouder._.stijl), capaciteit: Math.round((800 + r() * 6000) / 10) * 10,
         divisie, land: vland, geld, diepte: 0, basisLand: land, stijl: ouder._.stijl, regio: ouder._.regio,
       });
@@ -491,7 +498,7 @@ function maakWereld(locales) {
       const stijl = stijlVan(S.LANDSTIJL[land] || 'asia', land, stad);
       const n = clubNaam(r, vland, stijl, stad.naam);
       c = nieuweClub(r, {
-        id: nieuwId(n.kort + 'v'), naam: n.naam, kort: n.kort, stad: nlStad(stad.naam), gazStad: stad.naam, stadion: stadionNaam(r, land, stad.naam, stijl),
+        id: nieuwId(n.kort, 'v'), naam: n.naam, kort: n.kort, stad: nlStad(stad.naam), gazStad: stad.naam, stadion: stadionNaam(r, land, stad.naam, stijl),
         capaciteit: Math.round((1500 + r() * 8000) / 10) * 10, divisie, land: vland, geld, diepte: 0, basisLand: land, stijl, regio: stad.regio,
       });
     }

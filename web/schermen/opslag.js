@@ -33,8 +33,8 @@ var Opslag = (function () {
   const LOG_BYTES = 8192;              // ... and to what the host takes in UTF-8 bytes
   const STEM_VERSIE = 3;
 
-  // The base dynamic record; a packed game leaves out members at these values.
-  const DYN_BASIS = Object.freeze({ fit: 100, bl: 0, sch: 0, geel: 0, w: 0, g: 0, a: 0, gk: 0, rd: 0, cs: 0, cn: 0 });
+  // The base dynamic record (the engine's); a packed game leaves out members at these values.
+  const DYN_BASIS = Engine.DYN_BASIS;
   // Members left out when they are 0 (absent counts as 0 everywhere).
   const DYN_NUL = Object.freeze(['iw', 'ig', 'it', 'itg', 'ilR', 'schB', 'schE', 'schF', 'ont', 'sb', 'tw', 'tg', 'vorm',
     'zs', 'bw', 'bg', 'ew', 'eg', 'ow', 'og']);
