@@ -408,7 +408,7 @@ test('a full new game survives packing, JSON and unpacking; ids like __proto__ s
   }
 });
 
-test('a new game of the generated world survives packing and loading, and packs to at most half its size', () => {
+test('a new game of the generated world survives packing and loading, and packs to half its size and under 3 MB', () => {
   const ctx = laadPagina();
   const d = ctx.TRIVELO_DATA;
   const club = d.clubs.find((c) => c.divisie === 1);
@@ -417,6 +417,8 @@ test('a new game of the generated world survives packing and loading, and packs 
   assert.equal(tekst, JSON.stringify(ctx.Opslag.pakIn(st)));
   const vol = JSON.stringify(st);
   assert.ok(tekst.length * 2 <= vol.length, `${tekst.length} of ${vol.length}`);
+  // The stored size is mostly player ids and club ids: longer ids push a save over this.
+  assert.ok(Buffer.byteLength(tekst) < 3e6, `${Buffer.byteLength(tekst)} bytes`);
   const terug = JSON.parse(tekst);
   assert.equal(ctx.Opslag.geldigSpel(terug), true);
   ctx.Opslag.vulAan(d, terug);
