@@ -75,6 +75,14 @@
     return typeof id === 'string' ? spelerVanMatch(m, id) || null : null;
   }
 
+  // A slot left without a player: why (`rood` or `blessure`) and, after an
+  // injury, who left it.
+  function maakLeeg(slot, waarom, wasId) {
+    slot.id = null;
+    slot.leegDoor = waarom;
+    slot.wasId = wasId;
+  }
+
   // ---- cards ----------------------------------------------------------------------
 
   // Sends a player off: his slot becomes empty with reason "rood".
@@ -88,9 +96,7 @@
     if (i >= 0) {
       const slot = t.veld[i];
       p.energie = Math.round(slot.energie * 10) / 10;
-      slot.id = null;
-      slot.leegDoor = 'rood';
-      slot.wasId = undefined;
+      maakLeeg(slot, 'rood', undefined);
     }
     mandekking(m, 0);
     mandekking(m, 1);
@@ -294,9 +300,7 @@
     if (i !== 0 && !t.veld[0].id && erin && isKeeper(erin) && !blessureSlot) {
       // the keeper goes in goal; the outfield slot stays empty
       doel = 0;
-      slot.id = null;
-      slot.leegDoor = 'rood';
-      slot.wasId = undefined;
+      maakLeeg(slot, 'rood', undefined);
     }
     wisselIn(m, kant, doel, erinId, vrij);
     mandekking(m, 0);
@@ -400,9 +404,7 @@
     }
     p.bl = duur;
     p.energie = Math.round(slot.energie * 10) / 10;
-    slot.id = null;
-    slot.leegDoor = 'blessure';
-    slot.wasId = id;
+    maakLeeg(slot, 'blessure', id);
     mandekking(m, 0);
     mandekking(m, 1);
     const moetWisselen = t.wisselsOver > 0 && t.bank.length > 0 && (hoofd || magWisselen(m, kant, id));

@@ -906,6 +906,14 @@
     }
   }
 
+  // Play resumes after a break: the next period starts at its first minute.
+  function hervat(m, fase, min, type) {
+    m.fase = fase;
+    m.min = min;
+    m.plus = 0;
+    emit(m, { type, tijd: tijd(m), min });
+  }
+
   // The step itself; its events go into the match's list (and into `_uit`
   // while `stap` collects them).
   function doeStap(m) {
@@ -915,23 +923,14 @@
         emit(m, { type: 'aftrap', tijd: tijd(m), min: m.min });
         break;
       case 'rust':
-        m.fase = 'h2';
-        m.min = 45;
-        m.plus = 0;
         for (const t of m.T) if (!t.pepRust) t.pep = (+t.pep || 0) / 2;
-        emit(m, { type: 'tweedehelft', tijd: tijd(m), min: m.min });
+        hervat(m, 'h2', 45, 'tweedehelft');
         break;
       case 'voorverlenging':
-        m.fase = 'v1';
-        m.min = 90;
-        m.plus = 0;
-        emit(m, { type: 'startverlenging', tijd: tijd(m), min: m.min });
+        hervat(m, 'v1', 90, 'startverlenging');
         break;
       case 'rustverlenging':
-        m.fase = 'v2';
-        m.min = 105;
-        m.plus = 0;
-        emit(m, { type: 'tweedeverlenging', tijd: tijd(m), min: m.min });
+        hervat(m, 'v2', 105, 'tweedeverlenging');
         break;
       case 'pen':
         penaltyKick(m);
