@@ -25,8 +25,7 @@ const path = require('node:path');
 const fs = require('node:fs');
 const { execFileSync } = require('node:child_process');
 const { performance } = require('node:perf_hooks');
-const vm = require('node:vm');
-const { laadPagina, scriptLijst, WEB, FIXTURES } = require('../test/harness');
+const { laadPagina, laadHier, KLEINE_WERELD, WEB } = require('../test/harness');
 
 const args = process.argv.slice(2);
 const synthetisch = args.includes('--synthetisch');
@@ -102,24 +101,12 @@ function maakSynthetischeWereld(LIGAS) {
   return { seizoen: '2026/27', competitie: 'Eredivisie', peildatum: '8 oktober 2026', landen: {}, en: {}, europa: {}, clubs };
 }
 
-const KLEIN = { 'data.js': path.join(FIXTURES, 'wereld-klein.js'), 'oudspelers.js': path.join(FIXTURES, 'oud-klein.js') };
-
-// The page's scripts in this process's own global context, in page order.
-function laadGlobaal(vervang) {
-  for (const src of scriptLijst()) {
-    if (src === 'schermen/app.js') continue;
-    const bestand = vervang[src] || path.join(WEB, src);
-    vm.runInThisContext(fs.readFileSync(bestand, 'utf8'), { filename: bestand });
-  }
-  return globalThis;
-}
-
 // A fresh page of one kind: { ctx, data, laden } (the load time in ms).
 function nieuwePagina(modus) {
-  const vervang = synthetisch ? KLEIN : {};
+  const vervang = synthetisch ? KLEINE_WERELD : {};
   let ctx;
   const laden = meet(() => {
-    ctx = modus === 'globaal' ? laadGlobaal(vervang) : laadPagina({ vervang });
+    ctx = modus === 'globaal' ? laadHier({ vervang }) : laadPagina({ vervang });
   })[0];
   const data = synthetisch ? maakSynthetischeWereld(ctx.Engine.LIGAS) : ctx.TRIVELO_DATA;
   return { ctx, data, laden };

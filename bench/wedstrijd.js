@@ -18,12 +18,10 @@
 // per simulated minute (heap growth during a match in which no collection
 // ran). Every rate is given as best and median of the runs, with the runs
 // listed; the machine is shared, so the best run is the truest figure.
-const path = require('node:path');
-const fs = require('node:fs');
 const vm = require('node:vm');
 const v8 = require('node:v8');
 const { performance, PerformanceObserver } = require('node:perf_hooks');
-const { laadPagina, scriptLijst, WEB, FIXTURES } = require('../test/harness');
+const { laadPagina, laadHier, KLEINE_WERELD } = require('../test/harness');
 
 const args = process.argv.slice(2);
 const klein = args.includes('--klein');
@@ -38,17 +36,7 @@ const DOEL = 2000;
 v8.setFlagsFromString('--expose-gc');
 const gc = vm.runInNewContext('gc');
 
-const vervang = klein ? { 'data.js': path.join(FIXTURES, 'wereld-klein.js'), 'oudspelers.js': path.join(FIXTURES, 'oud-klein.js') } : {};
-
-// The page's scripts in this process's own global context, as a browser runs them.
-function laadHier() {
-  for (const src of scriptLijst()) {
-    if (src === 'schermen/app.js') continue;
-    const bestand = vervang[src] || path.join(WEB, src);
-    vm.runInThisContext(fs.readFileSync(bestand, 'utf8'), { filename: bestand });
-  }
-  return globalThis;
-}
+const vervang = klein ? KLEINE_WERELD : {};
 
 function paren(E, data, n) {
   const LIGAS = E.LIGAS;
@@ -83,7 +71,7 @@ function meet(naam, g) {
   const data = g.TRIVELO_DATA;
   // a state as a game has it, for the clubs that play: base dynamic records,
   // the derived player fields; nobody is the manager's club
-  const lijst = paren(E, data, AANTAL);
+  const lijst = paren(E, data, Math.max(AANTAL, 400));  // the warm-up and the memory samples take 300 and 400
   const st = { v: 1, jaar: 0, clubId: null, dyn: Object.create(null) };
   for (const [a, b] of lijst) for (const id of [a, b]) for (const s of E.club(data, id).spelers) E.zorgDyn(st, s.id);
   E.pasScoresToe(data, st);
@@ -157,5 +145,5 @@ function meet(naam, g) {
 }
 
 console.log(`Match engine, ${klein ? 'small test world' : 'generated world'}, ${AANTAL} matches per run, ${KEER} runs`);
-meet('one global context (as in the browser)', laadHier());
+meet('one global context (as in the browser)', laadHier({ vervang }));
 meet('test harness vm context', laadPagina({ vervang }));

@@ -6,6 +6,7 @@
 //   zonder:  ['schermen/app.js']                         leave scripts out (the screen module by default)
 //   tot:     'engine/kern.js'                            stop after this script
 //   globals: { ... }                                     extra globals set before the first script
+// `laadHier` loads the same scripts into this process's own global context.
 const fs = require('node:fs');
 const path = require('node:path');
 const vm = require('node:vm');
@@ -33,20 +34,43 @@ function maakContext(globals) {
   return ctx;
 }
 
-function laadPagina(opties = {}) {
+// The scripts to load, in page order, each with the file that stands in its place.
+function* bestanden(opties) {
   const vervang = opties.vervang || {};
   const zonder = new Set(opties.zonder || ['schermen/app.js']);
-  const ctx = maakContext(opties.globals || {});
   for (const src of scriptLijst()) {
     if (zonder.has(src)) continue;
     const bestand = vervang[src] || path.join(WEB, src);
     if (!fs.existsSync(bestand)) {
       throw new Error(`script ${src} ontbreekt (${bestand}); draai eerst de build (scripts/bouw.sh)`);
     }
+    yield [src, bestand];
+    if (opties.tot === src) return;
+  }
+}
+
+function laadPagina(opties = {}) {
+  const ctx = maakContext(opties.globals || {});
+  for (const [, bestand] of bestanden(opties)) {
     vm.runInContext(fs.readFileSync(bestand, 'utf8'), ctx, { filename: bestand });
-    if (opties.tot === src) break;
   }
   return ctx;
 }
 
-module.exports = { laadPagina, scriptLijst, WEB, FIXTURES };
+// The same scripts in this process's own global context, as a browser runs
+// them (the benchmarks compare both; a vm context makes every global lookup
+// slower). Returns the global object.
+function laadHier(opties = {}) {
+  for (const [, bestand] of bestanden(opties)) {
+    vm.runInThisContext(fs.readFileSync(bestand, 'utf8'), { filename: bestand });
+  }
+  return globalThis;
+}
+
+// `vervang` for the small test world in place of the generated one.
+const KLEINE_WERELD = Object.freeze({
+  'data.js': path.join(FIXTURES, 'wereld-klein.js'),
+  'oudspelers.js': path.join(FIXTURES, 'oud-klein.js'),
+});
+
+module.exports = { laadPagina, laadHier, scriptLijst, KLEINE_WERELD, WEB, FIXTURES };

@@ -11,7 +11,7 @@ const path = require('node:path');
 const http = require('node:http');
 const net = require('node:net');
 const { startHost, vraag, tokenVan, tijdelijkeMap, slaap } = require('../gastheer');
-const { laadPagina, FIXTURES } = require('../harness');
+const { laadPagina, KLEINE_WERELD } = require('../harness');
 
 const GRENS = 33554432;
 
@@ -232,7 +232,7 @@ test('concurrent writes of one key end with one whole document; through the page
 
     // Through the page's queue, as the page sends them: the last one wins.
     const ctx = laadPagina({
-      vervang: { 'data.js': `${FIXTURES}/wereld-klein.js`, 'oudspelers.js': `${FIXTURES}/oud-klein.js` },
+      vervang: KLEINE_WERELD,
       globals: { TRIVELO_TOKEN: token, location: { protocol: 'http:' }, fetch: (u, o) => fetch(new URL(u, host.adres), o) },
     });
     const waarden = docs.map((t) => JSON.parse(t));

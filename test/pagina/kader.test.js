@@ -4,11 +4,11 @@
 // guards, the test switches and the waits.
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const { laadPagina, FIXTURES } = require('../harness');
+const { laadPagina, KLEINE_WERELD } = require('../harness');
 
 function pagina(taal) {
   return laadPagina({
-    vervang: { 'data.js': FIXTURES + '/wereld-klein.js', 'oudspelers.js': FIXTURES + '/oud-klein.js' },
+    vervang: KLEINE_WERELD,
     globals: taal ? { TRIVELO_TAAL: taal } : {},
   });
 }

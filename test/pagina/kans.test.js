@@ -3,10 +3,10 @@
 // a generator and the one door to the unseeded random source.
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const { laadPagina, FIXTURES } = require('../harness');
+const { laadPagina, KLEINE_WERELD } = require('../harness');
 
 const ctx = laadPagina({
-  vervang: { 'data.js': `${FIXTURES}/wereld-klein.js`, 'oudspelers.js': `${FIXTURES}/oud-klein.js` },
+  vervang: KLEINE_WERELD,
   tot: 'engine/kans.js',
 });
 const E = ctx.Engine;

@@ -5,9 +5,8 @@
 // former slot, loading, saving, backups and the page log.
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const { laadPagina, FIXTURES } = require('../harness');
+const { laadPagina, KLEINE_WERELD } = require('../harness');
 
-const WERELD = { 'data.js': `${FIXTURES}/wereld-klein.js`, 'oudspelers.js': `${FIXTURES}/oud-klein.js` };
 const TOKEN = '0123456789abcdef0123456789abcdef';
 const plat = (x) => JSON.parse(JSON.stringify(x));
 const slaap = (ms) => new Promise((r) => setTimeout(r, ms));
@@ -103,7 +102,7 @@ function nepIdb() {
 
 function pagina(globals = {}) {
   const meldingen = [];
-  const ctx = laadPagina({ vervang: WERELD, globals });
+  const ctx = laadPagina({ vervang: KLEINE_WERELD, globals });
   ctx.melding = (t) => meldingen.push(t);  // in place of the status region
   ctx.meldingen = meldingen;
   return ctx;

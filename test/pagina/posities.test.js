@@ -4,9 +4,9 @@
 // player records.
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const { laadPagina, FIXTURES } = require('../harness');
+const { laadPagina, KLEINE_WERELD } = require('../harness');
 
-const ctx = laadPagina({ vervang: { 'data.js': FIXTURES + '/wereld-klein.js', 'oudspelers.js': FIXTURES + '/oud-klein.js' } });
+const ctx = laadPagina({ vervang: KLEINE_WERELD });
 const E = ctx.Engine;
 const plat = (x) => JSON.parse(JSON.stringify(x));
 const dicht = (a, b, eps = 1e-9) => Math.abs(a - b) <= eps;

@@ -3,10 +3,9 @@
 // the background leagues.
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const { laadPagina, FIXTURES } = require('../harness');
+const { laadPagina, KLEINE_WERELD } = require('../harness');
 
-const WERELD = { 'data.js': `${FIXTURES}/wereld-klein.js`, 'oudspelers.js': `${FIXTURES}/oud-klein.js` };
-const ctx = laadPagina({ vervang: WERELD });
+const ctx = laadPagina({ vervang: KLEINE_WERELD });
 const E = ctx.Engine;
 
 // Values made inside the page carry the page's own prototypes: compare plain copies.
@@ -223,7 +222,7 @@ test('the pyramid helpers read the league table', () => {
   assert.equal(E.reeksNaam(711), 'National League North/South');
   assert.equal(E.reeksNaam(911), 'Zevende niveau Engeland');
   assert.equal(E.reeksNaam(9999), '');
-  const en = laadPagina({ vervang: WERELD, globals: { TRIVELO_TAAL: 'en' } });
+  const en = laadPagina({ vervang: KLEINE_WERELD, globals: { TRIVELO_TAAL: 'en' } });
   assert.equal(en.Engine.reeksNaam(911), 'English seventh tier');
   assert.equal(en.Engine.reeksNaam(31), 'Austrian Bundesliga');
 });

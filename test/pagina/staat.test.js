@@ -5,10 +5,9 @@
 // rebuilding it for a saved game.
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const { laadPagina, FIXTURES } = require('../harness');
+const { laadPagina, KLEINE_WERELD } = require('../harness');
 
-const WERELD = { 'data.js': `${FIXTURES}/wereld-klein.js`, 'oudspelers.js': `${FIXTURES}/oud-klein.js` };
-const pagina = (globals) => laadPagina({ vervang: WERELD, globals });
+const pagina = (globals) => laadPagina({ vervang: KLEINE_WERELD, globals });
 const plat = (x) => JSON.parse(JSON.stringify(x));
 const gelijk = (a, b, uitleg) => assert.deepEqual(plat(a), plat(b), uitleg);
 

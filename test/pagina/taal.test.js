@@ -3,13 +3,12 @@
 // helpers, round names, the women's mode and choosing another language.
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const { laadPagina, FIXTURES } = require('../harness');
+const { laadPagina, KLEINE_WERELD } = require('../harness');
 
-const WERELD = { 'data.js': `${FIXTURES}/wereld-klein.js`, 'oudspelers.js': `${FIXTURES}/oud-klein.js` };
 
 // The page up to and including the language module, with extra globals.
 function pagina(globals = {}) {
-  return laadPagina({ vervang: WERELD, tot: 'schermen/taal.js', globals });
+  return laadPagina({ vervang: KLEINE_WERELD, tot: 'schermen/taal.js', globals });
 }
 
 function browser({ taal = '__TRIVELO_TAAL__', opgeslagen = null, navigatorTaal, opslagFout = false } = {}) {
@@ -136,7 +135,7 @@ test('country, city, nickname and stadium names in English', () => {
 });
 
 test('the English tables may be missing', () => {
-  const ctx = laadPagina({ tot: 'schermen/taal.js', vervang: WERELD, globals: { TRIVELO_TAAL: 'en' } });
+  const ctx = laadPagina({ tot: 'schermen/taal.js', vervang: KLEINE_WERELD, globals: { TRIVELO_TAAL: 'en' } });
   ctx.TRIVELO_DATA = { clubs: [] };
   assert.equal(ctx.Taal.land('nl'), 'NL');
   assert.equal(ctx.Taal.stad('Den Haag'), 'Den Haag');

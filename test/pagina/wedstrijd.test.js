@@ -5,9 +5,9 @@
 // statistical band of many matches.
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const { laadPagina, FIXTURES } = require('../harness');
+const { laadPagina, KLEINE_WERELD } = require('../harness');
 
-const ctx = laadPagina({ vervang: { 'data.js': FIXTURES + '/wereld-klein.js', 'oudspelers.js': FIXTURES + '/oud-klein.js' } });
+const ctx = laadPagina({ vervang: KLEINE_WERELD });
 const E = ctx.Engine;
 const data = ctx.TRIVELO_DATA;
 const plat = (x) => JSON.parse(JSON.stringify(x));

@@ -4,14 +4,11 @@
 const test = require('node:test');
 const assert = require('node:assert/strict');
 const path = require('node:path');
-const { laadPagina, FIXTURES } = require('../harness');
+const { laadPagina, KLEINE_WERELD } = require('../harness');
 
 function pagina() {
   return laadPagina({
-    vervang: {
-      'data.js': path.join(FIXTURES, 'wereld-klein.js'),
-      'oudspelers.js': path.join(FIXTURES, 'oud-klein.js'),
-    },
+    vervang: KLEINE_WERELD,
   });
 }
 
