@@ -53,12 +53,13 @@ std::string update(kern::Pagina& p, const std::string& methode, const std::strin
                    int& status, std::string& fout) {
   std::string resultaat;
   if (methode == "POST") {
-    if (lichaamKapot || lichaam.size() > 4096 || !geldigeJson(lichaam)) {
+    nlohmann::json verzoek;
+    if (!lichaamKapot && lichaam.size() <= kern::UPDATE_MAX) verzoek = nlohmann::json::parse(lichaam, nullptr, false);
+    if (lichaamKapot || lichaam.size() > kern::UPDATE_MAX || verzoek.is_discarded()) {
       status = 400;
       fout = "ongeldige gegevens";
       return std::string();
     }
-    nlohmann::json verzoek = nlohmann::json::parse(lichaam, nullptr, false);
     std::string actie;
     if (verzoek.is_object() && verzoek.contains("actie") && verzoek["actie"].is_string())
       actie = verzoek["actie"].get<std::string>();

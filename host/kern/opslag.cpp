@@ -8,6 +8,7 @@
 #include "besluiten.h"
 #include "diensten.h"
 #include "logboek.h"
+#include "web.h"
 
 namespace diensten {
 
@@ -55,7 +56,7 @@ void opslag(const std::string& map, const std::string& methode, const std::strin
     return;
   }
   if (methode == "PUT") {
-    if (lichaamKapot || lichaam.size() > 33554432 || !geldigeJson(lichaam))
+    if (lichaamKapot || lichaam.size() > kern::OPSLAG_MAX || !geldigeJson(lichaam))
       return tekst(400, "ongeldige gegevens", status, koppen, antwoord);
     std::string fout;
     bool ok;

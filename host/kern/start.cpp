@@ -189,7 +189,7 @@ int start(int argc, char** argv) {
   logboek::schrijf("venster gesloten, Trivelo 2027 stopt");
   server.stop();
   logboek::sluit();
-  wachter.detach();
+  wachter.join();  // it has returned or sees the stop within a second; it must not outlive `app`
   return 0;
 }
 

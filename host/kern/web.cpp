@@ -295,7 +295,7 @@ void pasBereikToe(const std::string& bereik, std::size_t totaal, Antwoord& a, st
   };
   if (links.empty()) {  // the last n bytes
     if (!getal(rechts, tot)) return;
-    if (tot == 0) return onvervulbaar();
+    if (tot == 0 || totaal == 0) return onvervulbaar();
     van = tot >= totaal ? 0 : totaal - tot;
     tot = totaal - 1;
   } else {

@@ -211,6 +211,13 @@ TEST(Web, EigenGeluiden) {
   a = kern::behandel(o.pagina, v);
   EXPECT_EQ(a.status, 206);
   EXPECT_EQ(a.lichaam(), "eigen");
+  // An empty own file has no last bytes to give.
+  schrijf(map + "/stil.ogg", "");
+  v.doel = "/geluid/stil.ogg";
+  v.bereik = "bytes=-5";
+  a = kern::behandel(o.pagina, v);
+  EXPECT_EQ(a.status, 416);
+  EXPECT_EQ(kop(a, "Content-Range"), "bytes */0");
 }
 
 TEST(Web, InstallatieEnUpdate) {

@@ -127,7 +127,9 @@ bool maakMap(const std::string& pad, std::string& fout) {
   for (std::size_t i = 3; i <= w.size(); ++i) {
     if (i == w.size() || w[i] == L'\\' || w[i] == L'/') {
       std::wstring deel = w.substr(0, i);
-      if (!CreateDirectoryW(deel.c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS) {
+      // Only the last part must succeed: the parts of a network path such as
+      // \\server\share cannot be made and give other errors than "exists".
+      if (!CreateDirectoryW(deel.c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS && i == w.size()) {
         fout = "mkdir " + smal(deel) + ": " + foutTekst(GetLastError());
         return false;
       }
