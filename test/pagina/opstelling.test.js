@@ -215,6 +215,18 @@ test('specialists and leadership', () => {
     if (v > w) { w = v; beste = slot.id; }
   }
   assert.equal(zelf.strafschop, beste);
+
+  // the captain's leadership follows his age, also when nothing else about him changed
+  const geen = { aanvoerder: null, strafschop: null, vrijetrap: null, corner: null };
+  const eerst = E.specialisten(data, veld, geen).aanvoerder;
+  const kapitein = E.speler(data, eerst);
+  const lft = kapitein.lft;
+  kapitein.lft = 15;
+  try {
+    assert.notEqual(E.specialisten(data, veld, geen).aanvoerder, eerst);
+  } finally {
+    kapitein.lft = lft;
+  }
 });
 
 test('team record: empty slots for unavailable players, the bench by score, roles for the computer side', () => {

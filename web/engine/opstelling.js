@@ -559,17 +559,17 @@
   const HOEK_LIJN = tabel({ M: 1, A: 0.97, V: 0.95 });
 
   // A player's values for the four roles outside goal, cached on the player
-  // while his score and attributes stay the same.
+  // while his score, attributes, position and age stay the same.
   function specWaarden(s) {
     const e = eigVan(s) || {};
     const c = s._specW;
-    if (c && c.eig === e && c.score === s.score && c.pos === s.pos) return c;
+    if (c && c.eig === e && c.score === s.score && c.pos === s.pos && c.lft === s.lft) return c;
     const score = s.score || 0;
     const maat = (k) => (score + (typeof e[k] === 'number' ? e[k] : score)) / 2;
     const keeper = isKeeper(s);
     const verdediger = s.pos === 'V' ? 0.95 : 1;
     const w = {
-      eig: e, score: s.score, pos: s.pos,
+      eig: e, score: s.score, pos: s.pos, lft: s.lft,
       aanvoerder: leiderschap(s),
       strafschop: keeper ? 0 : maat('afwerken') * verdediger,
       vrijetrap: keeper ? 0 : maat('techniek') * verdediger,
