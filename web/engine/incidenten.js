@@ -35,7 +35,7 @@
   // before this one: the functions used every minute are bound once here.
   const {
     mandekking, pmVan, kracht, kiesSpeler, isKeeper, fitInMatch, PROFIEL, teamCache, geldigeTaak, geldigeRol,
-    spelerVanMatch, nieuwePm, emitWedstrijd, tijd: tijdVan,
+    spelerVanMatch, nieuwePm, emitWedstrijd, tijd: tijdVan, dynVan, zorgDyn,
   } = E;
 
   function nee(nl, en) {
@@ -66,10 +66,6 @@
 
   function slotVan(t, id) {
     return E.slotVan(t, id);
-  }
-  function dynVan(st, id) {
-    const d = st && st.dyn;
-    return d && typeof d === 'object' && typeof id === 'string' && eigen.call(d, id) ? d[id] : null;
   }
   function spelerVan(m, id) {
     return typeof id === 'string' ? spelerVanMatch(m, id) || null : null;
@@ -666,15 +662,6 @@
 
   // ---- after the match ----------------------------------------------------------------------
 
-  function basisDyn() {
-    return { fit: 100, bl: 0, sch: 0, geel: 0, w: 0, g: 0, a: 0, gk: 0, rd: 0, cs: 0, cn: 0 };
-  }
-  function dynVoor(st, id) {
-    if (!st.dyn || typeof st.dyn !== 'object') st.dyn = {};
-    if (!eigen.call(st.dyn, id)) st.dyn[id] = basisDyn();
-    return st.dyn[id];
-  }
-
   // Serves one match of a kind for every squad player of the given clubs:
   // that kind's suspension falls by one and, while injuries are counted in
   // matches (week by week), the injury too (reaching 0 sets fitness to at
@@ -713,7 +700,7 @@
       for (const id of Object.keys(t.pm)) {
         const p = t.pm[id];
         if (kaartenTellen && (p.rood || p.geel)) {
-          const d = dynVoor(st, id);
+          const d = zorgDyn(st, id);
           if (p.rood) {
             if (m.soort === 'competitie') d.rd = (d.rd || 0) + 1;
             const k = E.SCHORS[m.soort] || 'schB';
@@ -731,7 +718,7 @@
           }
         }
         if (p.bl > 0) {
-          const d = dynVoor(st, id);
+          const d = zorgDyn(st, id);
           d.bl = Math.max(d.bl || 0, p.bl);
           d.fit = Math.min(typeof d.fit === 'number' ? d.fit : 100, 60);
           if (p.hs) d.hs = 1;

@@ -21,9 +21,6 @@
   const Map = globalThis.Map;
 
   const VRIJ_ID = 'vrij';
-  // The base dynamic record of a player (the saved game leaves out members
-  // at these defaults).
-  const BASIS_DYN = { fit: 100, bl: 0, sch: 0, geel: 0, w: 0, g: 0, a: 0, gk: 0, rd: 0, cs: 0, cn: 0 };
   const SPELER_ID = /^[a-z0-9]{2,21}-[a-z0-9]+$/;
 
   const indexen = new WeakMap();   // world object -> index
@@ -195,7 +192,7 @@
       if (soort === 's') idx.clubVan.set(id, clubId);
       else idx.clubVan.delete(id);
       if (st.dyn && typeof st.dyn === 'object' && !Object.prototype.hasOwnProperty.call(st.dyn, id)) {
-        st.dyn[id] = Object.assign({}, BASIS_DYN);
+        st.dyn[id] = E.nieuweDyn();  // the base record (staat.js, loaded after this file)
       }
       uit.hersteld.push(id);
     }
