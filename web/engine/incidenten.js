@@ -35,7 +35,7 @@
   // before this one: the functions used every minute are bound once here.
   const {
     mandekking, pmVan, kracht, kiesSpeler, isKeeper, fitInMatch, PROFIEL, teamCache, geldigeTaak, geldigeRol,
-    spelerVanMatch, nieuwePm, emitWedstrijd, tijd: tijdVan, dynVan, zorgDyn,
+    spelerVanMatch, nieuwePm, emitWedstrijd, tijd: tijdVan, dynVan, zorgDyn, slotVan, stafEffect, trekUit,
   } = E;
 
   function nee(nl, en) {
@@ -64,9 +64,6 @@
   // Where a suspension is served, for the news items.
   const WAAR = tabel({ sch: 'competitie', schE: 'europa', schF: 'fifa', schB: 'beker' });
 
-  function slotVan(t, id) {
-    return E.slotVan(t, id);
-  }
   function spelerVan(m, id) {
     return typeof id === 'string' ? spelerVanMatch(m, id) || null : null;
   }
@@ -329,28 +326,6 @@
   }
 
   // ---- injuries ---------------------------------------------------------------------
-
-  function trekUit(rnd, tab) {
-    let tot = 0;
-    for (const w of tab.w) tot += w;
-    let r = rnd() * tot;
-    for (let i = 0; i < tab.w.length; i++) {
-      r -= tab.w[i];
-      if (r <= 0) return tab.n[i];
-    }
-    return tab.n[tab.n.length - 1];
-  }
-
-  function stafEffect(st, soort) {
-    const S = E.STAF;
-    if (!S || typeof S.effect !== 'function') return 1;
-    try {
-      const v = S.effect(st, soort);
-      return typeof v === 'number' && Number.isFinite(v) ? v : 1;
-    } catch (e) {
-      return 1;
-    }
-  }
 
   const BW = new Float64Array(16);
   const BI = new Int32Array(16);

@@ -158,8 +158,22 @@
     return maakRng(fnv1a(tekst));
   }
 
+  // A draw from a table of values `n` with weights `w` (the match's tables of
+  // durations and kinds); the last value when rounding leaves something over.
+  function trekUit(rnd, tab) {
+    var tot = 0;
+    for (var j = 0; j < tab.w.length; j++) tot += tab.w[j];
+    var r = rnd() * tot;
+    for (var i = 0; i < tab.w.length; i++) {
+      r -= tab.w[i];
+      if (r <= 0) return tab.n[i];
+    }
+    return tab.n[tab.n.length - 1];
+  }
+
   Object.assign(Engine, {
     willekeur: willekeur,
+    trekUit: trekUit,
     zetWillekeur: zetWillekeur,
     maakRng: maakRng,
     nieuweSeed: nieuweSeed,

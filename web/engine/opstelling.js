@@ -881,12 +881,7 @@
   // A side of a match being made: with the given line-up (a side the user
   // sets) or the assistant's, and the available players counted once.
   function maakKant(data, st, clubId, ops, soort) {
-    if (!E.club(data, clubId)) throw new Error('maakTeam: onbekende club ' + String(clubId));
-    if (isManagersClub(st, clubId) && E.REG && typeof E.REG.legVast === 'function') E.REG.legVast(data, st, soort);
-    const vrij = beschikbaarMet(data, st, clubId, soort);
-    const isSpeler = !!(ops && typeof ops === 'object');
-    const op = isSpeler ? ops : autoOpstellingUit(data, st, clubId, vrij.spelers, null, null, vrij.dyns);
-    return teamUit(data, st, clubId, op, isSpeler, soort, vrij);
+    return maakTeam(data, st, clubId, ops, !!(ops && typeof ops === 'object'), soort);
   }
 
   // ---- mean strengths and the computer's instructions ----------------------------------------
@@ -1241,6 +1236,6 @@
     leiderschap, specialisten, rollenInWedstrijd, nieuwePm, maakTeam,
     elftalKracht, opstellingKracht, clubKracht, instrVoorVerschil, verwachteInstr,
     nieuwSlot, slotInfo, opstellingBij, slotKracht, mentaliteitVan, roepActief, roepFactor, instrFactoren, rolFactoren, sterkte, sterkteIn,
-    zetMandekking, mandekking, slotVan, spelerVanMatch, fitInMatch,
+    zetMandekking, mandekking, slotVan, spelerVanMatch, fitInMatch, weerF, stafEffect,
   });
 })();

@@ -46,6 +46,9 @@
   // this one: their hot functions are bound once here. Incidents are loaded
   // after it and bound on first use.
   const slotInfo = E.slotInfo;
+  const slotVan = E.slotVan;
+  const weerF = E.weerF;
+  const trekUit = E.trekUit;
   const opstellingBij = E.opstellingBij;
   const spelerVanMatch = E.spelerVanMatch;
   const plekEffect = E.plekEffect;
@@ -142,27 +145,8 @@
     return totaal(m, 0) === totaal(m, 1);
   }
 
-  function weerF(m, k) {
-    const w = m.weer;
-    const f = w && w.f;
-    const v = f && f[k];
-    return typeof v === 'number' ? v : 1;
-  }
-
-
   function nieuweStats() {
     return { schoten: 0, opDoel: 0, corners: 0, overtr: 0, buitenspel: 0, bezit: 0, geel: 0, rood: 0 };
-  }
-
-  function trekUit(rnd, tab) {
-    let tot = 0;
-    for (const w of tab.w) tot += w;
-    let r = rnd() * tot;
-    for (let i = 0; i < tab.w.length; i++) {
-      r -= tab.w[i];
-      if (r <= 0) return tab.n[i];
-    }
-    return tab.n[tab.n.length - 1];
   }
 
   // ---- choosing a player -------------------------------------------------------------
@@ -285,12 +269,6 @@
       if (r <= 0) return KI[k];
     }
     return KI[laatste];
-  }
-
-  function slotIndex(t, id) {
-    if (typeof id !== 'string') return -1;
-    for (let i = 0; i < t.veld.length; i++) if (t.veld[i].id === id) return i;
-    return -1;
   }
 
   function attr(c, k) {
@@ -481,7 +459,7 @@
     } else if (hoe === 'vrijetrap' && T.herv.vrijetrap === 'voorzet') {
       routine = 'voorzet';
       variant = 'voorzet';
-      let nI = slotIndex(T, spec.vrijetrap);
+      let nI = slotVan(T, spec.vrijetrap);
       if (nI < 0) nI = kiesSpeler(m, s, LW_VT_NEMER, null, PR.pass);
       const nemer = nI >= 0 ? T.veld[nI].id : null;
       sI = kiesSpeler(m, s, LW_VT_KOP, nemer, PR.kop);
@@ -495,7 +473,7 @@
     // 6. the shooter, when no routine named one
     if (sI < 0) {
       if (hoe === 'vrijetrap' && routine !== 'voorzet') {
-        sI = slotIndex(T, spec.vrijetrap);
+        sI = slotVan(T, spec.vrijetrap);
       } else {
         const leun = kop ? 'fysiek' : (hoe === 'counter' || hoe === 'solo') ? 'snelheid' : 'afwerken';
         sI = kiesSpeler(m, s, LW[hoe], hoekNemer, kop ? PR.kop : leun === 'snelheid' ? PR.schotSnel : PR.schot);
@@ -513,7 +491,7 @@
         if (routine === 'kort-kop') rf = klem(0.85, 1.25, 1.03 + (attr(slotInfo(m, T.veld[aI]), 'passen') - (lvl < 0 ? (lvl = niveau(m, 1 - s)) : lvl)) * 0.012);
       }
     } else if (hoe === 'corner' && hoekNemer) {
-      const hI = slotIndex(T, hoekNemer);
+      const hI = slotVan(T, hoekNemer);
       if (hI >= 0) {
         aId = hoekNemer;
         const c = slotInfo(m, T.veld[hI]);
@@ -652,7 +630,7 @@
     const dI = kiesSpeler(m, 1 - s, LW_STRAF_DADER, null, PR.gewoon);
     const vI = kiesSpeler(m, s, LW_STRAF_SLACHTOFFER, null, PR.gewoon);
     const spec = rollenInWedstrijd(m, s);
-    const nI = slotIndex(T, spec.strafschop);
+    const nI = slotVan(T, spec.strafschop);
     if (dI < 0 || vI < 0 || nI < 0) return;
     const dader = O.veld[dI].id;
     const slachtoffer = T.veld[vI].id;
