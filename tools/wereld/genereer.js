@@ -20,11 +20,10 @@
 const fs = require('node:fs');
 const path = require('node:path');
 const crypto = require('node:crypto');
-const vm = require('node:vm');
 const { LANDEN } = require('./landen.js');
 const { laadNamen } = require('./namen.js');
 const S = require('./stijl.js');
-const { diepte } = require('./valideer.js');  // the league depth as the rules define it
+const { diepte, laadLigas } = require('./valideer.js');  // the league depth as the rules define it, and the league table
 
 const VERSIE = 1;
 const WORTEL = path.join(__dirname, '..', '..');
@@ -84,12 +83,6 @@ const rond = (x, n) => { const f = 10 ** n; return Math.round(x * f) / f; };
 const vergelijk = (a, b) => (a < b ? -1 : a > b ? 1 : 0);
 
 // ---------------------------------------------------------------- inputs
-
-function laadLigas() {
-  const ctx = vm.createContext({});
-  vm.runInContext(fs.readFileSync(path.join(WORTEL, 'web', 'competities', 'ligas.js'), 'utf8'), ctx);
-  return ctx.Engine.LIGAS;
-}
 
 // Towns and cities only: districts and quarters of a city (Eixample,
 // Favoriten, Sector 3), abandoned or historical places and names with

@@ -266,8 +266,8 @@ function kyrillischNaarLatijn(t) {
     // "ye" at the start of a word for Е is left out for readability; plain e.
     uit += kleinLetter ? l.toLowerCase() : l;
   }
-  // Russian -ий endings read as -iy; -ый as -y.
-  return uit.replace(/iy\b/g, 'iy').replace(/yy\b/g, 'y');
+  // Russian -ий endings read as -iy (as written); -ый as -y.
+  return uit.replace(/yy\b/g, 'y');
 }
 
 // Greek letter pairs as football names write them: ου ou, μπ b (mp inside
@@ -284,7 +284,7 @@ function griekseNaarLatijn(t) {
     if (l === undefined) { uit += ch; continue; }
     uit += ch !== klein ? l.charAt(0).toUpperCase() + l.slice(1) : l;
   }
-  return uit.replace(/ou/g, 'ou').replace(/Ou/g, 'Ou');
+  return uit;
 }
 
 function armeenseNaarLatijn(t) {
@@ -295,7 +295,7 @@ function armeenseNaarLatijn(t) {
     if (l === undefined) { uit += ch; continue; }
     uit += ch !== klein ? l.charAt(0).toUpperCase() + l.slice(1) : l;
   }
-  return uit.replace(/yan\b/g, 'yan');
+  return uit;
 }
 
 const uniek = (lijst) => [...new Set(lijst.filter((x) => typeof x === 'string' && x.trim() && !/[0-9]/.test(x)))];
