@@ -634,10 +634,10 @@
   // of the dynamic records, players known by an older id, squads (with the
   // game's transfers replayed by the market), base records for new squad
   // players, the saved leagues, defaults for older saves, derived fields.
-  function herbouwWereld(data, st) {
+  function herbouwWereld(data, st, uitgepakt) {
     controleerData(data);
     controleerStaat(st, 'herbouwWereld');
-    if (st.dyn != null) {
+    if (st.dyn != null && !uitgepakt) {
       Object.keys(st.dyn).forEach(function (id) {
         var d = st.dyn[id];
         if (!d || typeof d !== 'object' || isLijst(d)) {
@@ -646,9 +646,10 @@
       });
     }
 
-    // 1. missing base members get their defaults
+    // 1. missing base members get their defaults (unless the storage module's
+    // unpacking, which checks and fills every record, has just done so)
     var dyn = dynKaart(st);
-    Object.keys(dyn).forEach(function (id) {
+    if (!uitgepakt) Object.keys(dyn).forEach(function (id) {
       var d = dyn[id];
       for (var i = 0; i < DYN_VELDEN.length; i++) {
         var v = DYN_VELDEN[i];

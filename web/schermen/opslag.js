@@ -792,7 +792,7 @@ var Opslag = (function () {
     // 2 to 4 and the first defaults: older ids, the game's transfers, base
     // records for new squad players, promotions and relegations, season and
     // league, training, contracts, derived player fields
-    E.herbouwWereld(data, st);
+    E.herbouwWereld(data, st, true);  // pakUit above has checked and filled every dynamic record
     // 5. the other leagues of the running season
     vulRestAan(data, st);
     // 6. what older records lack
