@@ -582,7 +582,7 @@ var Opslag = (function () {
       let v = d[k];
       if (typeof v === 'number') {
         if (k === 'ont') v = Math.round(v * 1000) / 1000;
-        if (v === 0 ? (DYN_BASIS[k] === 0 && heeft.call(DYN_BASIS, k)) || IS_NUL_VELD.has(k) : (k === 'fit' && v === 100)) continue;
+        if (v === DYN_BASIS[k] || (v === 0 && IS_NUL_VELD.has(k))) continue;  // inherited members are never numbers
         r += (r === '' ? '' : ',') + sleutelTekst(k) + (Number.isFinite(v) ? String(v) : 'null');
       } else {
         const t = JSON.stringify(v);
