@@ -707,6 +707,13 @@ test('the backup is the stored game, offered to the app, the share sheet or the 
   const ctx = inHost(host, { TRIVELO_TOKEN: '__TRIVELO_TOKEN__', TRIVELO_APP: 'ios', webkit: { messageHandlers: { trivelo: { postMessage: (m) => berichten.push(m) } } } });
   assert.equal((await ctx.Opslag.maakReservekopie()).tekst, 'Er is geen opgeslagen spel.');
   await ctx.Opslag.start();
+  // A save that fails offers no file: storage would give an older state of the game.
+  host.faal.add('spel');
+  const mislukt = await ctx.Opslag.maakReservekopie();
+  assert.equal(mislukt.ok, false);
+  assert.equal(mislukt.tekst, 'Er is geen reservekopie gemaakt, omdat het spel niet kon worden opgeslagen.');
+  assert.equal(berichten.length, 0);
+  host.faal.delete('spel');
   const r = await ctx.Opslag.maakReservekopie();
   const naam = ctx.Opslag.bestandsnaam();
   assert.match(naam, /^Trivelo-spel-\d{4}-\d\d-\d\d\.json$/);

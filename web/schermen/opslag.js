@@ -1092,9 +1092,13 @@ var Opslag = (function () {
 
   // Saves the game, reads it back from storage and offers it as a file: to
   // the app's share menu, the browser's share sheet, or the downloads.
-  // Resolves { ok, tekst } with the sentence to announce.
+  // When the save fails no file is offered: what storage holds then is an
+  // older state of the game. Resolves { ok, tekst } with the sentence to announce.
   async function maakReservekopie() {
-    if (spel.st) await bewaarSpel();
+    if (spel.st && !(await bewaarSpel())) {
+      return { ok: false, tekst: tekst('Er is geen reservekopie gemaakt, omdat het spel niet kon worden opgeslagen.',
+        'No backup was made, because the game could not be saved.') };
+    }
     const doc = spel.st ? await laad(slotSleutel(spel.slot)) : null;
     if (!geldigSpel(doc)) return { ok: false, tekst: tekst('Er is geen opgeslagen spel.', 'There is no saved game.') };
     const naam = bestandsnaam();
