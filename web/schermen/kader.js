@@ -206,9 +206,7 @@ var Kader = (function () {
     return l.slice(0, -1).join(', ') + L(' en ', ' and ') + l[l.length - 1];
   }
 
-  function meervoud(n, enkelvoud, meervoudsvorm) {
-    return n + ' ' + (n === 1 ? enkelvoud : meervoudsvorm);
-  }
+  var meervoud = Taal.aantal;  // "1 speler", "3 spelers" (texts module, loaded before this one)
 
   function komma(getal, decimalen) {
     var d = decimalen == null ? 1 : decimalen;

@@ -1046,11 +1046,8 @@ var Opslag = (function () {
     for (let n = 1; n <= OUDE_SLOTEN; n++) sloten[n] = geldigSpel(docs[n]) ? vatSamen(docs[n]) : null;
     let geladen = false;
     if (sloten[1]) {
+      // on failure no game is in play and the world is back as in the database
       geladen = await laadDocument(1, docs[1], 'opgeslagen spel in slot 1 kon niet worden geladen: ');
-      if (!geladen) {
-        spel.st = null;
-        try { herstelWereld(wereld()); } catch (e) { /* the world stays as the failed load left it */ }
-      }
     }
     return { herladen: false, spel: geladen };
   }
