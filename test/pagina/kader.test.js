@@ -17,7 +17,9 @@ function pagina(taal) {
 const plat = (x) => JSON.parse(JSON.stringify(x));
 
 // Registers empty screens, as the later modules will.
+// Exactly these screens exist (the page's own screen files register more).
 function metSchermen(ctx, namen) {
+  for (const n of Object.keys(ctx.Kader.SCHERMEN)) delete ctx.Kader.SCHERMEN[n];
   for (const n of namen) ctx.Kader.SCHERMEN[n] = () => '<h1>' + n + '</h1>';
   return ctx;
 }
@@ -118,7 +120,7 @@ test('menu counts: number and word in parentheses, singular or plural, nothing a
 });
 
 test('menu entries that depend on the game: the national team, also current on its line screen', () => {
-  const ctx = metSchermen(pagina(), ['nationaal', 'bondlinie', 'instellingen']);
+  const ctx = metSchermen(pagina(), ['nationaal', 'bondlinie', 'instellingen', 'start']);
   const { Kader } = ctx;
   const namen = (st, scherm) => plat(Kader.menuItems(st, scherm)).map((m) => m.naam);
   assert.deepEqual(namen({ clubId: 'amstel' }, 'instellingen'), ['instellingen', 'start']);
