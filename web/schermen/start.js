@@ -98,6 +98,8 @@
     if (!K.spel() && !inst.taalGekozen) {
       h += '<h2>' + tweetalig('Taal', 'Language') + '</h2>' + taalKeuze();
     }
+    // the game in play and the new-game form (the game flow's blocks)
+    if (typeof K.startBlokken === 'function') h += K.startBlokken(toestand);
     var hulp = typeof K.SCHERMEN.hulp === 'function';
     h += '<h2>' + esc(L('Meer', 'More')) + '</h2><div class="rij">' +
       '<button type="button" data-naar="instellingen">' + esc(L('Instellingen en stem testen', 'Settings and voice test')) +
