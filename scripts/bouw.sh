@@ -12,6 +12,7 @@ node tools/maak-versie.js
 if [ -f tools/wereld/genereer.js ]; then
   node tools/wereld/genereer.js
 fi
+node tools/kalender/genereer.js
 
 JOBS=$(nproc 2>/dev/null || echo 2)
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
