@@ -1,5 +1,6 @@
 #include "besluiten.h"
 
+#include <cctype>
 #include <regex>
 
 namespace besluit {
@@ -102,6 +103,95 @@ std::string bouwId(const std::string& versieJs) {
 bool opslagSleutelGeldig(const std::string& s) {
   if (s == "instellingen" || s == "spel" || s == "spel-reserve") return true;
   return s.size() == 5 && s.rfind("spel", 0) == 0 && s[4] >= '2' && s[4] <= '5';
+}
+
+}  // namespace besluit
+
+namespace besluit {
+
+namespace {
+std::string_view zonderWit(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+  return s;
+}
+}  // namespace
+
+bool lengteKoppenGeldig(const std::vector<std::string>& contentLength, const std::vector<std::string>& transferEncoding) {
+  if (!transferEncoding.empty()) {
+    if (!contentLength.empty() || transferEncoding.size() != 1) return false;
+    std::string_view te = zonderWit(transferEncoding[0]);
+    if (te.size() != 7) return false;
+    for (std::size_t i = 0; i < 7; ++i)
+      if (std::tolower(static_cast<unsigned char>(te[i])) != "chunked"[i]) return false;
+    return true;
+  }
+  if (contentLength.size() > 1) return false;
+  if (contentLength.empty()) return true;
+  std::string_view cl = zonderWit(contentLength[0]);
+  if (cl.empty() || cl.size() > 19) return false;
+  for (char c : cl)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
+bool isPaginaNavigatie(const std::string& fetchDest, const std::string& fetchMode) {
+  if (!fetchDest.empty() && fetchDest != "document") return false;
+  if (!fetchMode.empty() && fetchMode != "navigate") return false;
+  return true;
+}
+
+std::size_t utf8Teken(std::string_view s, std::size_t i, char32_t& teken) {
+  auto b = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+  unsigned char c = b(i);
+  std::size_t n;
+  char32_t min;
+  if (c < 0x80) {
+    teken = c;
+    return 1;
+  } else if (c >= 0xc2 && c <= 0xdf) {
+    n = 2, min = 0x80, teken = c & 0x1f;
+  } else if (c >= 0xe0 && c <= 0xef) {
+    n = 3, min = 0x800, teken = c & 0x0f;
+  } else if (c >= 0xf0 && c <= 0xf4) {
+    n = 4, min = 0x10000, teken = c & 0x07;
+  } else {
+    return 0;
+  }
+  if (i + n > s.size()) return 0;
+  for (std::size_t k = 1; k < n; ++k) {
+    if ((b(i + k) & 0xc0) != 0x80) return 0;
+    teken = (teken << 6) | (b(i + k) & 0x3f);
+  }
+  if (teken < min || teken > 0x10ffff || (teken >= 0xd800 && teken <= 0xdfff)) return 0;
+  return n;
+}
+
+std::string logTekst(std::string_view regel) {
+  static const std::string_view VERVANG = "\xef\xbf\xbd";  // U+FFFD
+  std::string uit;
+  uit.reserve(regel.size());
+  for (std::size_t i = 0; i < regel.size();) {
+    char c = regel[i];
+    if (c == '\r' || c == '\n') {
+      i += (c == '\r' && i + 1 < regel.size() && regel[i + 1] == '\n') ? 2 : 1;
+      uit += " | ";
+      continue;
+    }
+    if (c == '\t') {
+      uit += ' ';
+      ++i;
+      continue;
+    }
+    char32_t t;
+    std::size_t n = utf8Teken(regel, i, t);
+    bool stuur = n == 0 || t < 0x20 || (t >= 0x7f && t <= 0x9f) || t == 0x2028 || t == 0x2029 ||
+                 (t >= 0x202a && t <= 0x202e) || (t >= 0x2066 && t <= 0x2069);
+    if (stuur) uit += VERVANG;
+    else uit.append(regel.substr(i, n));
+    i += n ? n : 1;
+  }
+  return uit;
 }
 
 }  // namespace besluit

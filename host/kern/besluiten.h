@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "../platform/platform.h"
@@ -22,6 +23,21 @@ std::string gegevenToken(const std::string& kop, const std::string& queryT);
 // Same length and every byte equal, compared over all bytes without stopping
 // early, so the time taken says nothing about where a guess went wrong.
 bool tokenKlopt(const std::string& gegeven, const std::string& token);
+
+// Content-Length and Transfer-Encoding as sent (every header of that name, in
+// order). Valid: no body headers; one Content-Length of digits only; or one
+// Transfer-Encoding "chunked" without a Content-Length. Anything else (a list,
+// a repeat, both together, another coding) is a malformed request, because
+// two readers could then disagree on where the body ends.
+bool lengteKoppenGeldig(const std::vector<std::string>& contentLength, const std::vector<std::string>& transferEncoding);
+
+// --- the page ----------------------------------------------------------------
+// Whether a request for the start document is the player opening the page: a
+// top-level navigation. Browsers say what a request is for in Sec-Fetch-Dest
+// and Sec-Fetch-Mode; an image tag or a frame on another site asking for the
+// document is not a new page and no sign of life. A request without these
+// headers (an older browser) counts.
+bool isPaginaNavigatie(const std::string& fetchDest, const std::string& fetchMode);
 
 // --- takeover -------------------------------------------------------------
 struct Overname {
@@ -69,5 +85,31 @@ std::string bouwId(const std::string& versieJs);
 
 // --- storage keys -------------------------------------------------------------
 bool opslagSleutelGeldig(const std::string& sleutel);
+
+// --- stored documents -----------------------------------------------------------
+// True when every byte of `tekst` belongs to exactly one JSON value, with only
+// JSON white space (space, tab, line feed, carriage return) around it. Strict:
+// a NUL or anything else after the value, a byte-order mark before it, and
+// bytes that are not UTF-8 all refuse the document, because the page must be
+// able to read back exactly what was stored. Numbers of any size are accepted
+// as the grammar allows (the page reads 1e400 as Infinity, and never writes
+// one); escapes of lone surrogates are accepted as JavaScript writes them.
+// Reads without recursion: no nesting depth can break it.
+bool eenJsonWaarde(std::string_view tekst);
+// The settings document's top-level "taal" (the last one, as the page reads
+// it) when the whole document passes eenJsonWaarde and it is a text; else empty.
+std::string taalUitInstellingen(std::string_view tekst);
+
+// --- text ------------------------------------------------------------------------
+// Length of the well-formed UTF-8 character at s[i] (1 to 4) with its code
+// point, or 0 when the bytes there are not one: overlong forms, surrogates
+// and code points above U+10FFFF are not.
+std::size_t utf8Teken(std::string_view s, std::size_t i, char32_t& teken);
+// A log line made safe to write: line breaks become " | ", a tab a space, and
+// every other control character (C0, DEL, C1), the Unicode line and paragraph
+// separators and the bidirectional overrides become U+FFFD, as does every byte
+// that is not part of well-formed UTF-8. The log stays one line per message,
+// valid UTF-8, and cannot move a terminal's cursor or reorder what it shows.
+std::string logTekst(std::string_view regel);
 
 }  // namespace besluit

@@ -18,10 +18,6 @@ void opslag(const std::string& map, const std::string& methode, const std::strin
             bool lichaamKapot, int& status, std::vector<std::pair<std::string, std::string>>& koppen,
             std::string& antwoord);
 
-// True when `tekst` is one JSON value (white space around it allowed). Reads
-// without recursion, so no nesting depth can break it.
-bool geldigeJson(const std::string& tekst);
-
 // JSON answer of /api/installatie after running the method's action.
 std::string installatie(kern::Pagina& p, const std::string& methode, bool wissel);
 

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app.h"
+#include "besluiten.h"
 #include "diensten.h"
 #include "logboek.h"
 #include "web.h"
@@ -54,8 +55,9 @@ std::string update(kern::Pagina& p, const std::string& methode, const std::strin
   std::string resultaat;
   if (methode == "POST") {
     nlohmann::json verzoek;
-    if (!lichaamKapot && lichaam.size() <= kern::UPDATE_MAX) verzoek = nlohmann::json::parse(lichaam, nullptr, false);
-    if (lichaamKapot || lichaam.size() > kern::UPDATE_MAX || verzoek.is_discarded()) {
+    bool geldig = !lichaamKapot && lichaam.size() <= kern::UPDATE_MAX && besluit::eenJsonWaarde(lichaam);
+    if (geldig) verzoek = nlohmann::json::parse(lichaam, nullptr, false);
+    if (!geldig || verzoek.is_discarded()) {
       status = 400;
       fout = "ongeldige gegevens";
       return std::string();

@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "../platform/platform.h"
+#include "besluiten.h"
 
 namespace logboek {
 namespace {
@@ -24,7 +25,7 @@ void sluit() {
 }
 
 void schrijf(const std::string& regel) {
-  std::string tekst = platform::lokaleTijd() + " " + regel + "\n";
+  std::string tekst = platform::lokaleTijd() + " " + besluit::logTekst(regel) + "\n";
   std::lock_guard<std::mutex> slot(mu);
   platform::schrijfLog(bestand, tekst);
 }

@@ -7,6 +7,7 @@
 namespace logboek {
 void open(const std::string& pad, bool aanvullen);
 void sluit();
-// Writes "<date time> <regel>\n" as one write, safe from any thread.
+// Writes "<date time> <regel>\n" as one write, safe from any thread, with
+// `regel` made plain one-line text first (besluit::logTekst).
 void schrijf(const std::string& regel);
 }  // namespace logboek

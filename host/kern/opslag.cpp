@@ -2,7 +2,6 @@
 #include <map>
 #include <memory>
 #include <mutex>
-#include <nlohmann/json.hpp>
 
 #include "../platform/platform.h"
 #include "besluiten.h"
@@ -31,8 +30,6 @@ void tekst(int s, const std::string& bericht, int& status, std::vector<std::pair
 }
 }  // namespace
 
-bool geldigeJson(const std::string& t) { return nlohmann::json::accept(t); }
-
 void opslag(const std::string& map, const std::string& methode, const std::string& sleutel, const std::string& lichaam,
             bool lichaamKapot, int& status, std::vector<std::pair<std::string, std::string>>& koppen,
             std::string& antwoord) {
@@ -56,7 +53,7 @@ void opslag(const std::string& map, const std::string& methode, const std::strin
     return;
   }
   if (methode == "PUT") {
-    if (lichaamKapot || lichaam.size() > kern::OPSLAG_MAX || !geldigeJson(lichaam))
+    if (lichaamKapot || lichaam.size() > kern::OPSLAG_MAX || !besluit::eenJsonWaarde(lichaam))
       return tekst(400, "ongeldige gegevens", status, koppen, antwoord);
     std::string fout;
     bool ok;

@@ -3,11 +3,17 @@
 #include <boost/asio.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
+#include <atomic>
 #include <chrono>
+#include <deque>
 #include <limits>
+#include <list>
+#include <mutex>
 #include <optional>
 #include <thread>
 #include <vector>
+
+#include "besluiten.h"
 
 namespace kern {
 
@@ -20,73 +26,238 @@ namespace {
 
 constexpr auto KOP_TIJD = std::chrono::seconds(10);
 constexpr auto LICHAAM_TIJD = std::chrono::seconds(120);
+constexpr auto WACHT_TIJD = std::chrono::seconds(30);  // longest wait for room for a large request
+constexpr auto AFSCHEID_TIJD = std::chrono::seconds(2);
+constexpr std::size_t AFSCHEID_MAX = 1 << 20;
+constexpr std::size_t KOP_MAX = 64 * 1024;
+constexpr int64_t STIL_MS = 1000;  // idle this long, a connection may be closed to make room
+
+int64_t nuMs();
+
+Antwoord tekstAntwoord(int status, const char* bericht) {
+  Antwoord a;
+  a.status = status;
+  a.zet("Content-Type", "text/plain; charset=utf-8");
+  a.eigen = std::string(bericht) + "\n";
+  return a;
+}
+
+// A request the client sent wrongly (as opposed to a connection that broke
+// off or went quiet): it gets a 400 before the connection closes.
+bool isVormFout(beast::error_code ec) {
+  return ec.category() == http::make_error_code(http::error::bad_method).category() &&
+         ec != http::error::end_of_stream && ec != http::error::partial_message;
+}
+
+// Bytes set aside for the requests that may hold much memory. Requests wait
+// in order of arrival; `klaar` runs under the lock and must only hand on.
+class Ruimte {
+ public:
+  explicit Ruimte(std::size_t totaal) : vrij(totaal) {}
+  // `klaar` returns false when its request is gone: the bytes then stay free.
+  void vraag(std::size_t n, std::function<bool()> klaar) {
+    std::lock_guard<std::mutex> slot(mu);
+    rij.emplace_back(n, std::move(klaar));
+    deelUit();
+  }
+  void geefTerug(std::size_t n) {
+    std::lock_guard<std::mutex> slot(mu);
+    vrij += n;
+    deelUit();
+  }
+
+ private:
+  void deelUit() {
+    while (!rij.empty() && rij.front().first <= vrij) {
+      auto [n, klaar] = std::move(rij.front());
+      rij.pop_front();
+      if (klaar()) vrij -= n;
+    }
+  }
+  std::mutex mu;
+  std::size_t vrij;
+  std::deque<std::pair<std::size_t, std::function<bool()>>> rij;
+};
+
+class Verbinding;
+
+// What every connection shares: the handlers, the memory budget and the
+// register of open connections that keeps their number capped.
+struct Gedeeld {
+  Server::Handler handler;
+  Server::Keurder keurder;
+  Ruimte ruimte{GEHEUGEN_BUDGET};
+
+  std::mutex mu;  // guards the four fields below
+  std::list<std::weak_ptr<Verbinding>> open;  // oldest first
+  bool gepauzeerd = false;  // no accept is pending because the cap is reached
+  bool gestopt = false;
+  std::function<void()> hervat;  // starts accepting again
+
+  // Registers a new connection; false when the cap is reached and no
+  // connection could be closed to make room: stop accepting for now.
+  bool neemOp(const std::shared_ptr<Verbinding>& c);
+  // While accepting is stopped: is there room again? `niets` when accepting
+  // already resumed (or the server stops).
+  enum Uitkomst { niets, plaats, vol };
+  Uitkomst probeerOpnieuw();
+  // A connection ended: accepting resumes if it had stopped.
+  void weg();
+
+ private:
+  // Under mu; `levend` keeps the connections it looked at alive until the
+  // caller has let go of the lock.
+  bool maakPlaats(std::vector<std::shared_ptr<Verbinding>>& levend);
+};
 
 class Verbinding : public std::enable_shared_from_this<Verbinding> {
  public:
-  Verbinding(tcp::socket s, const Server::Handler& h) : stroom(std::move(s)), handler(h) {}
+  enum Fase { kop, bezig, afscheid };
+  std::atomic<int> fase{kop};
+  std::atomic<bool> verdreven{false};  // chosen to be closed to make room
+  std::atomic<bool> opgegeven{false};  // stopped waiting for room
+  std::atomic<int64_t> sinds{0};       // when it began to wait for a request (ms)
+
+  Verbinding(tcp::socket s, Gedeeld& gedeeld)
+      : sinds(nuMs()), stroom(std::move(s)), g(gedeeld), wachter(stroom.get_executor()) {}
+  ~Verbinding() {
+    if (gereserveerd) g.ruimte.geefTerug(gereserveerd);
+    g.weg();
+  }
   void begin() { leesKop(); }
+
+  // Runs on the connection's own strand: closes it unless a request is underway.
+  void verdrijf() {
+    if (fase != bezig) return sluit();
+    verdreven = false;
+  }
+  asio::any_io_executor uitvoerder() { return stroom.get_executor(); }
 
  private:
   beast::tcp_stream stroom;
-  const Server::Handler& handler;
+  Gedeeld& g;
+  asio::steady_timer wachter;
   beast::flat_buffer buf;
   std::optional<http::request_parser<http::string_body>> lezer;
+  Verzoek verzoek;
+  bool hoofd = false;
+  unsigned versie = 11;
+  std::size_t limiet = 0;
+  std::size_t wachtOp = 0, gereserveerd = 0;
   Antwoord antwoord;
   std::optional<http::response<http::span_body<const char>>> uit;
   std::optional<http::response<http::empty_body>> uitLeeg;
   bool doorgaan = false;
+  std::vector<char> afval;
+  std::size_t afgevoerd = 0;
 
   void leesKop() {
+    sinds = nuMs();
+    fase = kop;
+    hoofd = false;
+    versie = 11;
     lezer.emplace();
-    lezer->header_limit(64 * 1024);
+    lezer->header_limit(KOP_MAX);
     // Beast would judge Content-Length against its own 1 MiB default while
     // reading the header; each route's limit is applied once the path is known.
     lezer->body_limit(std::numeric_limits<std::uint64_t>::max());
     stroom.expires_after(KOP_TIJD);
     auto zelf = shared_from_this();
-    http::async_read_header(stroom, buf, *lezer, [zelf](beast::error_code ec, std::size_t) { zelf.get()->naKop(ec); });
+    http::async_read_header(stroom, buf, *lezer, [zelf](beast::error_code ec, std::size_t) { zelf->naKop(ec); });
   }
 
   void naKop(beast::error_code ec) {
-    if (ec) return sluit();
-    auto& kop = lezer->get();
-    std::string methode(kop.method_string());
-    std::string doel(kop.target());
-    const std::uint64_t limiet = lichaamLimiet(methode, doel);
+    if (ec) return isVormFout(ec) ? weiger(tekstAntwoord(400, "ongeldig verzoek")) : sluit();
+    fase = bezig;
+    auto& r = lezer->get();
+    hoofd = r.method() == http::verb::head;
+    versie = r.version();
+    verzoek = Verzoek{};
+    verzoek.methode = std::string(r.method_string());
+    verzoek.doel = std::string(r.target());
+    verzoek.hostKop = std::string(r[http::field::host]);
+    verzoek.tokenKop = std::string(r["X-Trivelo-Token"]);
+    verzoek.acceptEncoding = std::string(r[http::field::accept_encoding]);
+    verzoek.bereik = std::string(r[http::field::range]);
+    verzoek.fetchDest = std::string(r["Sec-Fetch-Dest"]);
+    verzoek.fetchMode = std::string(r["Sec-Fetch-Mode"]);
+    std::vector<std::string> lengtes, coderingen;
+    for (auto& f : r) {
+      if (f.name() == http::field::content_length) lengtes.emplace_back(f.value());
+      if (f.name() == http::field::transfer_encoding) coderingen.emplace_back(f.value());
+    }
+    if (!besluit::lengteKoppenGeldig(lengtes, coderingen) || r.count(http::field::host) > 1)
+      return weiger(tekstAntwoord(400, "ongeldig verzoek"));
+    // The guard, before a single byte of the body is waited for.
+    if (auto weigering = g.keurder(verzoek)) return weiger(std::move(*weigering));
+    limiet = lichaamLimiet(verzoek.methode, verzoek.doel);
     auto lengte = lezer->content_length();
-    if (lengte && *lengte > limiet) return naLichaam(http::error::body_limit);
+    if (lengte && *lengte > limiet) {
+      verzoek.lichaamKapot = true;
+      return beantwoord(false);
+    }
+    std::optional<std::uint64_t> aangekondigd;
+    if (!lezer->chunked()) aangekondigd = lengte.value_or(0);
+    wachtOp = geheugenNodig(verzoek.methode, verzoek.doel, aangekondigd);
+    if (wachtOp == 0) return leesLichaam();
+    opgegeven = false;
+    auto zelf = shared_from_this();
+    wachter.expires_after(WACHT_TIJD);
+    wachter.async_wait([zelf](beast::error_code e) { zelf->naWachten(e); });
+    std::weak_ptr<Verbinding> w = weak_from_this();
+    g.ruimte.vraag(wachtOp, [w] {
+      auto c = w.lock();
+      if (!c || c->opgegeven) return false;
+      asio::post(c->uitvoerder(), [c] { c->naRuimte(); });
+      return true;
+    });
+  }
+
+  void naRuimte() {
+    if (opgegeven) return g.ruimte.geefTerug(wachtOp);  // answered 503 meanwhile
+    gereserveerd = wachtOp;
+    wachter.cancel();
+    leesLichaam();
+  }
+
+  void naWachten(beast::error_code ec) {
+    if (ec || gereserveerd || opgegeven) return;
+    opgegeven = true;
+    weiger(tekstAntwoord(503, "te veel verzoeken tegelijk"));
+  }
+
+  void leesLichaam() {
     lezer->body_limit(limiet);
     stroom.expires_after(LICHAAM_TIJD);
     auto zelf = shared_from_this();
-    http::async_read(stroom, buf, *lezer, [zelf](beast::error_code e, std::size_t) { zelf.get()->naLichaam(e); });
+    http::async_read(stroom, buf, *lezer, [zelf](beast::error_code e, std::size_t) { zelf->naLichaam(e); });
   }
 
   void naLichaam(beast::error_code ec) {
-    Verzoek v;
     bool teLang = ec == http::error::body_limit;
-    if (ec && !teLang) return sluit();  // broken off or too slow: dropped
-    auto& r = lezer->get();
-    v.methode = std::string(r.method_string());
-    v.doel = std::string(r.target());
-    v.hostKop = std::string(r[http::field::host]);
-    v.tokenKop = std::string(r["X-Trivelo-Token"]);
-    v.acceptEncoding = std::string(r[http::field::accept_encoding]);
-    v.bereik = std::string(r[http::field::range]);
-    v.lichaamKapot = teLang;
-    if (!teLang) v.lichaam = std::move(r.body());
+    if (ec && !teLang) return isVormFout(ec) ? weiger(tekstAntwoord(400, "ongeldig verzoek")) : sluit();
+    if (teLang) verzoek.lichaamKapot = true;
+    else verzoek.lichaam = std::move(lezer->get().body());
     // After a refused body the rest of it is still on the wire: close after answering.
-    doorgaan = !teLang && r.keep_alive();
-    bool hoofd = r.method() == http::verb::head;
-    unsigned versie = r.version();
+    beantwoord(!teLang && lezer->get().keep_alive());
+  }
+
+  void beantwoord(bool verder) {
+    doorgaan = verder;
     try {
-      antwoord = handler(v);
+      antwoord = g.handler(verzoek);
     } catch (const std::exception&) {
-      antwoord = Antwoord{};
-      antwoord.status = 500;
-      antwoord.zet("Content-Type", "text/plain; charset=utf-8");
-      antwoord.eigen = "interne fout\n";
+      antwoord = tekstAntwoord(500, "interne fout");
     }
-    schrijf(hoofd, versie);
+    std::string().swap(verzoek.lichaam);
+    schrijf();
+  }
+
+  // Answers and closes without reading on.
+  void weiger(Antwoord a) {
+    doorgaan = false;
+    antwoord = std::move(a);
+    schrijf();
   }
 
   template <class Res>
@@ -95,7 +266,7 @@ class Verbinding : public std::enable_shared_from_this<Verbinding> {
     res.keep_alive(doorgaan);
   }
 
-  void schrijf(bool hoofd, unsigned versie) {
+  void schrijf() {
     auto zelf = shared_from_this();
     std::string_view l = antwoord.lichaam();
     auto status = static_cast<http::status>(antwoord.status);
@@ -104,41 +275,145 @@ class Verbinding : public std::enable_shared_from_this<Verbinding> {
       uitLeeg.emplace(status, versie);
       zetKoppen(*uitLeeg);
       if (hoofd && antwoord.status != 204) uitLeeg->content_length(l.size());
-      http::async_write(stroom, *uitLeeg, [zelf](beast::error_code e, std::size_t) { zelf.get()->naSchrijven(e); });
+      http::async_write(stroom, *uitLeeg, [zelf](beast::error_code e, std::size_t) { zelf->naSchrijven(e); });
       return;
     }
     uit.emplace(status, versie);
     zetKoppen(*uit);
     uit->body() = http::span_body<const char>::value_type(l.data(), l.size());
     uit->prepare_payload();
-    http::async_write(stroom, *uit, [zelf](beast::error_code e, std::size_t) { zelf.get()->naSchrijven(e); });
+    http::async_write(stroom, *uit, [zelf](beast::error_code e, std::size_t) { zelf->naSchrijven(e); });
   }
 
   void naSchrijven(beast::error_code ec) {
     uit.reset();
     uitLeeg.reset();
     antwoord = Antwoord{};
-    if (ec || !doorgaan) return sluit();
+    if (gereserveerd) {
+      g.ruimte.geefTerug(gereserveerd);
+      gereserveerd = 0;
+    }
+    if (ec) return sluit();
+    if (!doorgaan) return neemAfscheid();
     leesKop();
+  }
+
+  // Closing a socket with unread bytes makes the system send a reset, which
+  // can destroy the answer before the client reads it. So: end our side, then
+  // read and drop what the client still sends, for a short while.
+  void neemAfscheid() {
+    fase = afscheid;
+    beast::error_code e;
+    stroom.socket().shutdown(tcp::socket::shutdown_send, e);
+    if (e) return sluit();
+    afval.resize(16384);
+    stroom.expires_after(AFSCHEID_TIJD);
+    voerAf();
+  }
+
+  void voerAf() {
+    auto zelf = shared_from_this();
+    stroom.async_read_some(asio::buffer(afval), [zelf](beast::error_code ec, std::size_t n) {
+      zelf->afgevoerd += n;
+      if (ec || zelf->afgevoerd > AFSCHEID_MAX) return zelf->sluit();
+      zelf->voerAf();
+    });
   }
 
   void sluit() {
     beast::error_code ec;
-    stroom.socket().shutdown(tcp::socket::shutdown_send, ec);
+    wachter.cancel();
+    stroom.socket().shutdown(tcp::socket::shutdown_both, ec);
     stroom.socket().close(ec);
   }
 };
 
+int64_t nuMs() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+bool Gedeeld::neemOp(const std::shared_ptr<Verbinding>& c) {
+  std::vector<std::shared_ptr<Verbinding>> levend;  // released after the lock, never under it
+  std::lock_guard<std::mutex> slot(mu);
+  open.push_back(c);
+  return maakPlaats(levend);
+}
+
+bool Gedeeld::maakPlaats(std::vector<std::shared_ptr<Verbinding>>& levend) {
+  std::size_t bezet = 0;
+  for (auto it = open.begin(); it != open.end();) {
+    if (auto v = it->lock()) {
+      if (!v->verdreven) ++bezet;
+      levend.push_back(std::move(v));
+      ++it;
+    } else {
+      it = open.erase(it);
+    }
+  }
+  if (bezet < MAX_VERBINDINGEN) return true;
+  // Full: close the connection that has been idle longest, if one has been
+  // idle for a while (a real client sends its headers at once), or one that
+  // has had its answer and is only being wound down.
+  const int64_t nu = nuMs();
+  Verbinding* keus = nullptr;
+  for (auto& v : levend) {
+    if (v->verdreven) continue;
+    int fase = v->fase;
+    if (fase == Verbinding::afscheid) {
+      keus = v.get();
+      break;
+    }
+    if (fase == Verbinding::kop && nu - v->sinds >= STIL_MS && (!keus || v->sinds < keus->sinds)) keus = v.get();
+  }
+  if (!keus) {
+    gepauzeerd = true;
+    return false;
+  }
+  keus->verdreven = true;
+  asio::post(keus->uitvoerder(), [v = keus->shared_from_this()] { v->verdrijf(); });
+  return true;
+}
+
+Gedeeld::Uitkomst Gedeeld::probeerOpnieuw() {
+  std::vector<std::shared_ptr<Verbinding>> levend;
+  std::lock_guard<std::mutex> slot(mu);
+  if (!gepauzeerd || gestopt) return niets;
+  gepauzeerd = false;
+  return maakPlaats(levend) ? plaats : vol;
+}
+
+void Gedeeld::weg() {
+  {
+    std::lock_guard<std::mutex> slot(mu);
+    if (!gepauzeerd || gestopt) return;
+    gepauzeerd = false;
+  }
+  hervat();
+}
+
 }  // namespace
 
 struct Server::Binnen {
+  Gedeeld gedeeld;  // outlives the io_context, whose end may destroy connections
   asio::io_context io;
   tcp::acceptor ontvanger{io};
-  Handler handler;
   std::vector<std::thread> draden;
   std::optional<asio::executor_work_guard<asio::io_context::executor_type>> werk;
 
   asio::steady_timer rust{io};
+  asio::steady_timer pauze{io};
+
+  // While the cap is reached: look again for room every quarter second.
+  void wachtOpPlaats() {
+    pauze.expires_after(std::chrono::milliseconds(250));
+    pauze.async_wait([this](beast::error_code ec) {
+      if (ec || !ontvanger.is_open()) return;
+      auto r = gedeeld.probeerOpnieuw();
+      if (r == Gedeeld::plaats) accepteer();
+      else if (r == Gedeeld::vol) wachtOpPlaats();
+    });
+  }
 
   void accepteer() {
     ontvanger.async_accept(asio::make_strand(io), [this](beast::error_code ec, tcp::socket s) {
@@ -152,13 +427,18 @@ struct Server::Binnen {
       }
       beast::error_code e2;
       s.set_option(tcp::no_delay(true), e2);
-      std::make_shared<Verbinding>(std::move(s), handler)->begin();
-      accepteer();
+      auto c = std::make_shared<Verbinding>(std::move(s), gedeeld);
+      bool verder = gedeeld.neemOp(c);
+      c->begin();
+      if (verder) accepteer();
+      else wachtOpPlaats();  // or a connection's end starts accepting again
     });
   }
 };
 
-Server::Server() : b(std::make_unique<Binnen>()) {}
+Server::Server() : b(std::make_unique<Binnen>()) {
+  b->gedeeld.hervat = [this] { asio::post(b->io, [this] { b->accepteer(); }); };
+}
 Server::~Server() { stop(); }
 
 bool Server::luister(const std::string& adres, std::string& fout) {
@@ -204,8 +484,9 @@ std::string Server::adres() const {
   return p.address().to_string() + ":" + std::to_string(p.port());
 }
 
-void Server::dien(Handler handler, int draden) {
-  b->handler = std::move(handler);
+void Server::dien(Handler handler, Keurder keurder, int draden) {
+  b->gedeeld.handler = std::move(handler);
+  b->gedeeld.keurder = std::move(keurder);
   b->werk.emplace(asio::make_work_guard(b->io));
   b->accepteer();
   for (int i = 0; i < draden; ++i) b->draden.emplace_back([this] {
@@ -222,6 +503,10 @@ void Server::dien(Handler handler, int draden) {
 
 void Server::stop() {
   if (!b) return;
+  {
+    std::lock_guard<std::mutex> slot(b->gedeeld.mu);
+    b->gedeeld.gestopt = true;
+  }
   beast::error_code ec;
   asio::post(b->io, [this] {
     beast::error_code e;

@@ -167,7 +167,8 @@ int start(int argc, char** argv) {
     logboek::sluit();
     return 1;
   }
-  server.dien([&pagina](const Verzoek& v) { return behandel(pagina, v); });
+  server.dien([&pagina](const Verzoek& v) { return behandel(pagina, v); },
+              [&pagina](const Verzoek& v) { return keurKop(pagina, v); });
 
   // 16. The window.
   if (overgenomen && !eigenVenster) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <nlohmann/json.hpp>
 
 #include "../platform/platform.h"
 #include "besluiten.h"
@@ -32,58 +31,11 @@ std::string padVan(std::string_view doel) {
   return procentDecodeer(doel.substr(0, q), false);
 }
 
-// Reads only the top-level "taal" of the settings document, without building
-// the document: the file is outside input and may be large or deeply nested.
-struct TaalZoeker : nlohmann::json_sax<nlohmann::json> {
-  int diepte = 0;
-  bool volgendeIsTaal = false;
-  std::string taal;
-  bool waarde() {
-    volgendeIsTaal = false;
-    return true;
-  }
-  bool null() override { return waarde(); }
-  bool boolean(bool) override { return waarde(); }
-  bool number_integer(number_integer_t) override { return waarde(); }
-  bool number_unsigned(number_unsigned_t) override { return waarde(); }
-  bool number_float(number_float_t, const string_t&) override { return waarde(); }
-  bool string(string_t& s) override {
-    if (volgendeIsTaal) taal = s;
-    return waarde();
-  }
-  bool binary(binary_t&) override { return waarde(); }
-  bool start_object(std::size_t) override {
-    volgendeIsTaal = false;
-    ++diepte;
-    return true;
-  }
-  bool key(string_t& k) override {
-    volgendeIsTaal = diepte == 1 && k == "taal";
-    return true;
-  }
-  bool end_object() override {
-    --diepte;
-    return true;
-  }
-  bool start_array(std::size_t) override {
-    volgendeIsTaal = false;
-    ++diepte;
-    return true;
-  }
-  bool end_array() override {
-    --diepte;
-    return true;
-  }
-  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
-};
-
 std::string opgeslagenTaal(const App& app) {
   std::string inhoud;
   if (!platform::leesBestand(platform::voegSamen(app.map_, "instellingen.json"), inhoud)) return std::string();
-  TaalZoeker z;
-  if (!nlohmann::json::sax_parse(inhoud, &z)) return std::string();
-  if (z.taal == "nl" || z.taal == "en") return z.taal;
-  return std::string();
+  std::string taal = besluit::taalUitInstellingen(inhoud);
+  return taal == "nl" || taal == "en" ? taal : std::string();
 }
 
 void vervangEerste(std::string& s, const std::string& wat, const std::string& door) {
@@ -91,17 +43,23 @@ void vervangEerste(std::string& s, const std::string& wat, const std::string& do
   if (p != std::string::npos) s.replace(p, wat.size(), door);
 }
 
-Antwoord document(Pagina& p) {
+Antwoord document(Pagina& p, const Verzoek& v) {
   App& app = *p.app;
-  app.gezien();
   std::string fout;
   std::string id = willekeurigHex(8, fout);
-  {
+  // Only the player opening the page makes a new page and a sign of life; a
+  // tag on some other page that loads the document gets a copy that counts
+  // for nothing, so the real window's close signal still holds.
+  if (besluit::isPaginaNavigatie(v.fetchDest, v.fetchMode)) {
+    app.gezien();
     std::lock_guard<std::mutex> slot(app.mu);
     app.pagina = id;
   }
   Antwoord a;
   a.zet("Content-Type", "text/html; charset=utf-8");
+  // The document carries the token: no other site may show it in a frame.
+  a.zet("X-Frame-Options", "DENY");
+  a.zet("Content-Security-Policy", "frame-ancestors 'none'");
   a.eigen = p.document;
   vervangEerste(a.eigen, "__TRIVELO_TAAL__", opgeslagenTaal(app));
   vervangEerste(a.eigen, "__TRIVELO_PAGINA__", id);
@@ -186,16 +144,10 @@ Antwoord paginaLog(Pagina& p, const Verzoek& v) {
   std::size_t b = 0;
   while (b < regel.size() && wit(regel[b])) ++b;
   regel.erase(0, b);
-  std::string schoon;
-  for (std::size_t i = 0; i < regel.size(); ++i) {
-    if (regel[i] == '\r' && i + 1 < regel.size() && regel[i + 1] == '\n') continue;
-    if (regel[i] == '\n' || regel[i] == '\r') schoon += " | ";
-    else schoon += regel[i];
-  }
   std::lock_guard<std::mutex> slot(p.app->mu);
   if (p.app->logRegels >= LOG_REGELS_MAX) return leeg(204);
   ++p.app->logRegels;
-  logboek::schrijf("venster: " + schoon);
+  logboek::schrijf("venster: " + regel);  // the log turns line breaks and control characters into text
   return leeg(204);
 }
 
@@ -342,14 +294,28 @@ std::size_t lichaamLimiet(const std::string& methode, const std::string& doel) {
   return 65536;  // other routes read no body
 }
 
-Antwoord behandel(Pagina& p, const Verzoek& v) {
+std::optional<Antwoord> keurKop(Pagina& p, const Verzoek& v) {
   App& app = *p.app;
   if (!besluit::hostToegestaan(v.hostKop, app.host)) return tekstAntwoord(403, "niet toegestaan");
   std::string pad = padVan(v.doel);
-  if (pad.rfind("/api/", 0) == 0) {
-    std::string token = besluit::gegevenToken(v.tokenKop, queryWaarde(v.doel, "t"));
-    if (!besluit::tokenKlopt(token, app.token)) return tekstAntwoord(403, "niet toegestaan");
-  }
+  if (pad.rfind("/api/", 0) != 0) return std::nullopt;
+  std::string token = besluit::gegevenToken(v.tokenKop, queryWaarde(v.doel, "t"));
+  if (!besluit::tokenKlopt(token, app.token)) return tekstAntwoord(403, "niet toegestaan");
+  if (pad.rfind("/api/opslag/", 0) == 0 && !besluit::opslagSleutelGeldig(pad.substr(std::string("/api/opslag/").size())))
+    return tekstAntwoord(404, "404 page not found");
+  return std::nullopt;
+}
+
+std::size_t geheugenNodig(const std::string& methode, const std::string& doel, std::optional<std::uint64_t> lengte) {
+  if (methode == "GET" && padVan(doel).rfind("/api/opslag/", 0) == 0) return OPSLAG_MAX;
+  std::uint64_t n = lengte ? *lengte : lichaamLimiet(methode, doel);
+  return n > KLEIN_LICHAAM ? static_cast<std::size_t>(n) : 0;
+}
+
+Antwoord behandel(Pagina& p, const Verzoek& v) {
+  if (auto weigering = keurKop(p, v)) return std::move(*weigering);
+  App& app = *p.app;
+  std::string pad = padVan(v.doel);
 
   if (pad == "/api/ping") {
     std::string id = queryWaarde(v.doel, "p");
@@ -397,7 +363,7 @@ Antwoord behandel(Pagina& p, const Verzoek& v) {
   }
 
   Antwoord a;
-  if (pad == "/" || pad == "/index.html") a = document(p);
+  if (pad == "/" || pad == "/index.html") a = document(p, v);
   else if (pad.rfind("/geluid/", 0) != 0 || !eigenGeluid(p, v, pad, a)) a = ingebed(p, v, pad);
   a.zet("Cache-Control", "no-store");
   a.zet("X-Content-Type-Options", "nosniff");

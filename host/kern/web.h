@@ -5,6 +5,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -22,6 +24,7 @@ struct Verzoek {
   std::string tokenKop;  // X-Trivelo-Token
   std::string acceptEncoding;
   std::string bereik;  // Range
+  std::string fetchDest, fetchMode;  // Sec-Fetch-Dest, Sec-Fetch-Mode
   std::string lichaam;
   bool lichaamKapot = false;  // longer than the route's limit, or broken off
 };
@@ -47,6 +50,16 @@ struct Pagina {
 bool maakPagina(Pagina& p, App& app, const Blob& blob, std::string& fout);
 // How many body bytes the route may carry; more makes `lichaamKapot`.
 std::size_t lichaamLimiet(const std::string& methode, const std::string& doel);
+// The guard, judged on the request line and headers alone (the body is not
+// read yet and `v.lichaam` is ignored): a wrong host name or token, or a
+// storage key that does not exist, gives the refusal to send at once.
+std::optional<Antwoord> keurKop(Pagina& p, const Verzoek& v);
+// Bytes a request may hold in memory beyond the small fixed part of every
+// connection: a large body as announced (the route's limit when it comes in
+// chunks) or a stored document being read; 0 when it is small.
+std::size_t geheugenNodig(const std::string& methode, const std::string& doel, std::optional<std::uint64_t> lengte);
+constexpr std::size_t KLEIN_LICHAAM = 65536;  // bodies up to this size count as small
+// The whole request: keurKop first, then the route.
 Antwoord behandel(Pagina& p, const Verzoek& v);
 
 // Helpers shared with the tests.

@@ -126,3 +126,68 @@ TEST(Opslag, Sleutels) {
   for (auto s : {"spel1", "spel6", "spel22", "Spel", "", "instellingen.json", "../spel"})
     EXPECT_FALSE(opslagSleutelGeldig(s)) << s;
 }
+
+TEST(Wachter, LengteKoppen) {
+  using L = std::vector<std::string>;
+  struct Geval {
+    L cl, te;
+    bool geldig;
+  } gevallen[] = {
+      {{}, {}, true},
+      {{"0"}, {}, true},
+      {{"33554432"}, {}, true},
+      {{" 12 "}, {}, true},
+      {{}, {"chunked"}, true},
+      {{}, {"Chunked"}, true},
+      {{"5", "5"}, {}, false},  // repeated, even with one value
+      {{"5,5"}, {}, false},
+      {{"5", "6"}, {}, false},
+      {{"12a"}, {}, false},
+      {{"-1"}, {}, false},
+      {{""}, {}, false},
+      {{"99999999999999999999"}, {}, false},
+      {{"5"}, {"chunked"}, false},  // both: two readers could disagree on the end
+      {{}, {"chunked", "chunked"}, false},
+      {{}, {"gzip"}, false},
+      {{}, {"gzip, chunked"}, false},
+  };
+  for (auto& g : gevallen) {
+    std::string naam = (g.cl.empty() ? "" : g.cl[0]) + "|" + (g.te.empty() ? "" : g.te[0]);
+    EXPECT_EQ(lengteKoppenGeldig(g.cl, g.te), g.geldig) << naam;
+  }
+}
+
+TEST(Pagina, AlleenNavigatieTelt) {
+  struct Geval {
+    const char* dest;
+    const char* mode;
+    bool telt;
+  } gevallen[] = {
+      {"document", "navigate", true}, {"", "", true},  // an older browser says nothing
+      {"image", "no-cors", false},    {"iframe", "navigate", false}, {"script", "no-cors", false},
+      {"empty", "cors", false},       {"document", "no-cors", false}, {"", "no-cors", false},
+      {"image", "", false},
+  };
+  for (auto& g : gevallen) EXPECT_EQ(isPaginaNavigatie(g.dest, g.mode), g.telt) << g.dest << " " << g.mode;
+}
+
+TEST(Logboek, RegelBlijftTekst) {
+  const std::string V = "\xEF\xBF\xBD";
+  struct Geval {
+    std::string in, uit;
+  } gevallen[] = {
+      {"gewoon, met é en € en 😀", "gewoon, met é en € en 😀"},
+      {"a\nb\r\nc\rd", "a | b | c | d"},
+      {"tab\there", "tab here"},
+      {std::string("nul\0na", 6), "nul" + V + "na"},
+      {"\x1b[2J\x1b]0;titel\x07", V + "[2J" + V + "]0;titel" + V},
+      {"del\x7f", "del" + V},
+      {"c1 \xC2\x9B" "31m", "c1 " + V + "31m"},      // CSI as one C1 character
+      {"\xff\xfe", V + V},                            // not UTF-8
+      {"\xC0\xAF", V + V},                            // overlong
+      {"\xED\xA0\x80", V + V + V},                    // an encoded surrogate
+      {"af\xE2\x82", "af" + V + V},                   // cut off
+      {"x\xE2\x80\xA8y\xE2\x80\xAEz", "x" + V + "y" + V + "z"},  // line separator, right-to-left override
+  };
+  for (auto& g : gevallen) EXPECT_EQ(logTekst(g.in), g.uit) << g.in;
+}

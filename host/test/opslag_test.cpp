@@ -48,7 +48,8 @@ TEST(Opslag, SlechteLichamenLatenHetOudeBestandStaan) {
   Opstelling o;
   const std::string oud = "{\"oud\":true}";
   ASSERT_EQ(o.vraag("PUT", "/api/opslag/spel", oud).status, 204);
-  std::vector<std::string> slecht = {"", "{", "{\"a\":1} x", "\xff", std::string(33554433, ' ')};
+  std::vector<std::string> slecht = {"", "{", "{\"a\":1} x", "\xff", std::string(33554433, ' '),
+                                    std::string("{\"a\":1}\0garbage", 15), "\xEF\xBB\xBF{}"};
   slecht.push_back(std::string(100000, '[') + std::string(99999, ']'));  // deep and unbalanced
   for (auto& s : slecht) {
     auto a = o.vraag("PUT", "/api/opslag/spel", s);
@@ -68,6 +69,13 @@ TEST(Opslag, SlechteLichamenLatenHetOudeBestandStaan) {
   std::string diep = std::string(100000, '[') + std::string(100000, ']');
   EXPECT_EQ(o.vraag("PUT", "/api/opslag/spel", diep).status, 204);
   EXPECT_EQ(leesAlles(o.map.pad + "/spel.json"), diep);
+}
+
+TEST(Opslag, InstellingenMetAanhangselZettenGeenTaal) {
+  Opstelling o;
+  ASSERT_EQ(o.vraag("PUT", "/api/opslag/instellingen", R"({"taal":"nl"})").status, 204);
+  EXPECT_EQ(o.vraag("PUT", "/api/opslag/instellingen", std::string("{\"taal\":\"en\"}\0", 14) + "rommel").status, 400);
+  EXPECT_NE(o.vraag("GET", "/", "", false).eigen.find("TRIVELO_TAAL = \"nl\""), std::string::npos);
 }
 
 TEST(Opslag, PreciesDeGrensWordtBewaard) {

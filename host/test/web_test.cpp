@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "../kern/logboek.h"
 #include "hulp.h"
@@ -261,4 +263,92 @@ TEST(Web, InhoudTypesUitVasteTabel) {
   EXPECT_EQ(kern::inhoudType("x.flac"), "audio/flac");
   EXPECT_EQ(kern::inhoudType("x.onbekend"), "application/octet-stream");
   EXPECT_EQ(kern::inhoudType("map.v2/zonder"), "application/octet-stream");
+}
+
+TEST(Web, WachterOpDeKoppenAlleen) {
+  Opstelling o;
+  const std::string tok = o.app.token;
+  struct Geval {
+    const char* methode;
+    std::string doel, host, token;
+    int status;  // 0: let through to read the body
+  } gevallen[] = {
+      {"PUT", "/api/opslag/spel", "127.0.0.2:4321", tok, 403},
+      {"PUT", "/api/opslag/spel", "evil.example", tok, 403},
+      {"PUT", "/api/opslag/spel", o.app.host, "", 403},
+      {"PUT", "/api/opslag/spel", o.app.host, std::string(32, 'b'), 403},
+      {"PUT", "/api/opslag/spel?t=" + std::string(32, 'b'), o.app.host, "", 403},
+      {"POST", "/api/log", o.app.host, "", 403},
+      {"PUT", "/api/opslag/spel6", o.app.host, tok, 404},
+      {"PUT", "/api/opslag/spel", o.app.host, tok, 0},
+      {"PUT", "/api/opslag/spel?t=" + tok, "localhost:4321", "", 0},
+      {"GET", "/", o.app.host, "", 0},
+      {"GET", "/", "evil.example", "", 403},
+  };
+  for (auto& g : gevallen) {
+    kern::Verzoek v;
+    v.methode = g.methode;
+    v.doel = g.doel;
+    v.hostKop = g.host;
+    v.tokenKop = g.token;
+    auto a = kern::keurKop(o.pagina, v);
+    EXPECT_EQ(a ? a->status : 0, g.status) << g.doel << " " << g.host;
+  }
+  // The guard changes nothing: no document, no file, no sign of life.
+  EXPECT_TRUE(o.app.pagina.empty());
+  EXPECT_FALSE(std::filesystem::exists(o.map.pad + "/spel.json"));
+}
+
+TEST(Web, GeheugenPerVerzoek) {
+  constexpr std::size_t MB32 = kern::OPSLAG_MAX;
+  struct Geval {
+    const char* methode;
+    const char* doel;
+    std::optional<std::uint64_t> lengte;  // none: the body comes in chunks
+    std::size_t nodig;
+  } gevallen[] = {
+      {"PUT", "/api/opslag/spel", 30000000, 30000000},
+      {"PUT", "/api/opslag/spel", std::nullopt, MB32},
+      {"PUT", "/api/opslag/spel", 100, 0},
+      {"GET", "/api/opslag/spel", 0, MB32},  // the stored document is read whole
+      {"POST", "/api/log", std::nullopt, 0},
+      {"GET", "/data.js", 0, 0},
+      {"DELETE", "/api/opslag/spel", 0, 0},
+  };
+  for (auto& g : gevallen) EXPECT_EQ(kern::geheugenNodig(g.methode, g.doel, g.lengte), g.nodig) << g.methode << g.doel;
+}
+
+TEST(Web, AlleenDeNavigatieIsDePagina) {
+  Opstelling o;
+  o.vraag("GET", "/", "", false);
+  const std::string echt = o.app.pagina;
+  o.vraag("POST", "/api/sluit?p=" + echt);
+  ASSERT_EQ(o.app.sluitSinds, o.nu);
+  o.nu += 1000;
+  // An image tag or a frame on another page asks for the document.
+  for (auto [dest, mode] : {std::pair{"image", "no-cors"}, {"iframe", "navigate"}, {"script", "no-cors"}}) {
+    kern::Verzoek v;
+    v.methode = "GET";
+    v.doel = "/";
+    v.hostKop = o.app.host;
+    v.fetchDest = dest;
+    v.fetchMode = mode;
+    auto a = kern::behandel(o.pagina, v);
+    EXPECT_EQ(a.status, 200);
+    EXPECT_EQ(a.eigen.find(echt), std::string::npos) << dest;  // a page id of its own that counts for nothing
+  }
+  EXPECT_EQ(o.app.pagina, echt);
+  EXPECT_EQ(o.app.sluitSinds, o.nu - 1000);  // the close still holds
+  // The player's own navigation is a new page and a sign of life.
+  kern::Verzoek nav;
+  nav.methode = "GET";
+  nav.doel = "/";
+  nav.hostKop = o.app.host;
+  nav.fetchDest = "document";
+  nav.fetchMode = "navigate";
+  auto a = kern::behandel(o.pagina, nav);
+  EXPECT_NE(o.app.pagina, echt);
+  EXPECT_EQ(o.app.sluitSinds, 0);
+  EXPECT_EQ(kop(a, "X-Frame-Options"), "DENY");
+  EXPECT_EQ(kop(a, "Content-Security-Policy"), "frame-ancestors 'none'");
 }
