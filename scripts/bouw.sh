@@ -12,6 +12,8 @@ node tools/maak-versie.js
 if [ -f tools/wereld/genereer.js ]; then
   node tools/wereld/genereer.js
 fi
+# The game's own sounds (web/geluid/), made again only when their generator changed.
+node tools/geluid/maak.js
 node tools/kalender/genereer.js
 
 JOBS=$(nproc 2>/dev/null || echo 2)
