@@ -410,7 +410,7 @@
       if (ctrl) {
         try {
           var r = ctrl(data(), s, s.clubId, s.opstelling);
-          if (r && r.ok === false) fouten = [].concat(r.fouten || r.fout || []);
+          fouten = Array.isArray(r) ? r : [];
         } catch (e) { fouten = []; }
       }
       if (fouten.length) {

@@ -162,14 +162,12 @@
 
   // ---- the match screen ------------------------------------------------------------
 
+  // The problems of the player's line-up as sentences; empty when it is valid.
   function opstellingFouten(d, s) {
     var f = fn(E(), 'controleerOpstelling');
     if (!f) return [];
     var r = f(d, s, s.clubId, s.opstelling);
-    if (!r) return [];
-    if (r.ok === true || r === true) return [];
-    var l = r.fouten || r.redenen || (r.fout ? [r.fout] : []);
-    return (Array.isArray(l) ? l : [l]).map(function (x) { return Array.isArray(x) ? L(x[0], x[1]) : String(x); });
+    return Array.isArray(r) ? r.map(String) : [];
   }
 
   function balansZin(d, s, v) {
@@ -247,7 +245,7 @@
     var e = E();
     var op = s.opstelling || {};
     var h = '<h2>' + esc(L('Jouw opstelling', 'Your line-up')) + '</h2>';
-    var namen = (Array.isArray(op.elf) ? op.elf : []).filter(Boolean).map(spelerNaam);
+    var namen = (Array.isArray(op.basis) ? op.basis : []).filter(Boolean).map(spelerNaam);
     h += '<p>' + esc(L('Formatie ', 'Formation ') + (op.formatie || '') +
       (op.mentaliteit && fn(e, 'mentaliteitNaam') ? ', ' + e.mentaliteitNaam(op.mentaliteit) : '') + '.') + '</p>';
     if (namen.length) h += '<p>' + esc(K.opsomming(namen)) + '.</p>';
@@ -256,7 +254,7 @@
     if (auto) {
       try {
         var o = auto(d, s, tegen);
-        var tn = (o && Array.isArray(o.elf) ? o.elf : []).filter(Boolean).map(spelerNaam);
+        var tn = (o && Array.isArray(o.basis) ? o.basis : []).filter(Boolean).map(spelerNaam);
         if (tn.length) {
           h += '<h2>' + esc(L('Verwachte opstelling van ', 'Expected line-up of ') + naam(tegen)) + '</h2>' +
             '<p>' + esc((o.formatie ? o.formatie + ': ' : '') + K.opsomming(tn)) + '.</p>';
@@ -399,28 +397,26 @@
 
   // ---- starting a match -------------------------------------------------------------------
 
+  // Starters who can no longer play are replaced: by the assistant's player
+  // for that place, then his other starters, then his bench; when the
+  // line-up is still not valid the assistant picks a new one.
   function vervangOnbeschikbaren(d, s) {
     var e = E();
-    var fouten = opstellingFouten(d, s);
-    if (!fouten.length || !fn(e, 'autoOpstelling')) return [];
+    if (!opstellingFouten(d, s).length || !fn(e, 'autoOpstelling') || !fn(e, 'beschikbaar')) return [];
+    var kan = new Set(e.beschikbaar(d, s, s.clubId).map(function (p) { return p.id; }));
     var auto = e.autoOpstelling(d, s, s.clubId);
     var op = s.opstelling;
     var wissels = [];
-    var bruikbaar = function (id) {
-      return id && (!fn(e, 'beschikbaar') || e.beschikbaar(d, s, id, 'competitie') !== false);
-    };
-    var gebruikt = new Set(op.elf);
-    if (Array.isArray(op.elf) && auto && Array.isArray(auto.elf)) {
-      var reserve = auto.elf.concat(Array.isArray(auto.bank) ? auto.bank : []);
-      op.elf.forEach(function (id, i) {
-        if (bruikbaar(id) && club(E().clubVan ? E().clubVan(d, id) : s.clubId)) return;
-        var kandidaten = [auto.elf[i]].concat(reserve);
-        var nieuw = kandidaten.find(function (x) { return x && !gebruikt.has(x) && bruikbaar(x); });
-        if (nieuw) {
-          wissels.push(spelerNaam(id) + L(' is vervangen door ', ' has been replaced by ') + spelerNaam(nieuw));
-          gebruikt.add(nieuw);
-          op.elf[i] = nieuw;
-        }
+    if (op && Array.isArray(op.basis) && auto && Array.isArray(auto.basis)) {
+      var gebruikt = new Set(op.basis.filter(function (id) { return kan.has(id); }));
+      var reserve = auto.basis.concat(Array.isArray(auto.bank) ? auto.bank : []);
+      op.basis.forEach(function (id, i) {
+        if (id && kan.has(id)) return;
+        var nieuw = [auto.basis[i]].concat(reserve).find(function (x) { return x && !gebruikt.has(x) && kan.has(x); });
+        if (!nieuw) return;
+        if (id) wissels.push(spelerNaam(id) + L(' is vervangen door ', ' has been replaced by ') + spelerNaam(nieuw));
+        gebruikt.add(nieuw);
+        op.basis[i] = nieuw;
       });
     }
     if (opstellingFouten(d, s).length) {
