@@ -343,6 +343,8 @@
       elkeSpelerRecord(data, function (p) { if (p && p.pot !== undefined) delete p.pot; });
       pzInGebruik.set(data, pz);
     }
+    // the potentials asked for without a state follow this game's seed
+    if (typeof Engine.zetPotentieelZaad === 'function') Engine.zetPotentieelZaad(pz);
 
     var jaar = seizoenIndex(st);
     var cj = geheel(st.cj) ? st.cj : 0;
