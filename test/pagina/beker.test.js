@@ -306,3 +306,30 @@ test('extra time and penalties decide a tie that is level', () => {
   assert.ok(b.actief.includes(winnaar));
   assert.ok(!b.actief.includes(verliezer));
 });
+
+test('the draw message when the manager is drawn after a round on an ordinary day, in both languages', () => {
+  const en = laadPagina({ vervang: KLEINE_WERELD, globals: { TRIVELO_TAAL: 'en' } });
+  const verwacht = [
+    [ctx, /^Loting KNVB Beker, tweede ronde: k1c0 speelt (thuis tegen|uit bij) k[0-9a-z]+\.$/, 'KNVB Beker'],
+    [en, /^KNVB Beker draw, second round: k1c0 are (at home|away) to k[0-9a-z]+\.$/, 'KNVB Beker'],
+  ];
+  for (const [c, patroon, naam] of verwacht) {
+    const X = c.Engine;
+    const data = wereld({ 1: 18, 2: 16, 3: 18, 4: 18, 5: 18 }, { 2: 4 });
+    const st = nieuweStaat(data, 1);   // the strongest Eredivisie club: exempt from the first round
+    X.nieuweBekerVoor(data, st, X.maakRng(6));
+    assert.ok(st.beker.vrij.includes(st.clubId));
+    assert.equal(X.bekerNaam(st), naam);
+    const berichten = [];
+    X.MARKT = { bericht: (s, tekst, o) => berichten.push([tekst, o.loting]) };
+    const ronde = st.beker.rondes[0];
+    st.dagSim = { 'beker:0:0': ronde.loting.map((p) => ({ thuis: p[0], uit: p[1], stand: [2, 1], winnaar: 0, licht: true })) };
+    assert.ok(X.rondBekerAf(data, st, [], true));
+    assert.equal(berichten.length, 1);
+    assert.match(berichten[0][0], patroon);
+    assert.equal(berichten[0][1], true);
+  }
+  const be = { beker: { land: 'be' } };
+  assert.equal(E.bekerNaam(be), 'Beker van België');
+  assert.equal(en.Engine.bekerNaam(be), 'Belgian Cup');
+});

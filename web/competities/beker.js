@@ -690,6 +690,7 @@
     ['opstellingen', 'seed', 'dag', 'datum', 'tijd', 'weer', 'vooraf'].forEach(function (k) {
       if (o[k] !== undefined) w[k] = o[k];
     });
+    if (w.dag === undefined && st.dagModus && typeof st.dag === 'string') w.dag = st.dag;
     return E.maakWedstrijd(data, st, p[0], p[1], w);
   }
 
@@ -925,7 +926,7 @@
     return { eigen: eigen, andere: andere };
   }
 
-  // Day by day, after the manager's own cup match: his match is stored and
+  // After the manager's own cup match. Day by day his match is stored and
   // its hooks run; the ties on or after his day are played with it; a
   // complete round is processed. Returns { klaar, nieuws }.
   function bekerNaWedstrijd(data, st, matches) {
@@ -933,6 +934,8 @@
     var rondeNu = huidigeRonde(b);
     var nieuws = [];
     if (!rondeNu) return { klaar: false, nieuws: nieuws };
+    // week by week the round is processed whole with his match
+    if (!st.dagModus) return { klaar: true, nieuws: verwerkBeker(data, st, matches) };
     var gegeven = isLijst(matches) ? matches : [];
     var eigenPaar = paarMet(rondeNu, st.clubId);
     var eigenDag = bekerDagVan(st, b.r, null) || st.dag || null;
