@@ -605,7 +605,8 @@
         p = vr ? vr[voorLeg(ev)] : null;
       } else if (ev.soort === 'comp') {
         p = d.dagen && d.dagen[ev.dag];
-      } else if (ev.finale && !ev.dubbel && !(d.ko && d.ko[ev.r] && ev.leg != null && (d.ko[ev.r][ev.leg] && !d.finale))) {
+      } else if (ev.finale && !ev.dubbel && !(d.ko && d.ko[ev.r])) {
+        // A one-match final; a final over two legs is a knock-out round of its own.
         p = d.finale && d.finale.datum ? [d.finale.datum, d.finale.datum] : null;
       } else {
         var kr = d.ko && d.ko[ev.r];
@@ -777,25 +778,22 @@
 
   var clubCache = { sleutel: null, kal: null };
 
+  // Per cup round of the season whether the manager's club plays it: a
+  // round already drawn when it is in the draw, a later round while it is
+  // still in the cup.
   function bekerDeelname(st, k) {
     var b = st.beker;
     var id = st.clubId;
     var uit = [];
     if (!b || !isLijst(k.beker)) return uit;
-    var r0 = typeof b.r === 'number' ? b.r : 0;
-    var actief = isLijst(b.actief) && b.actief.indexOf(id) >= 0;
+    var actief = !isLijst(b.actief) || b.actief.indexOf(id) >= 0;
     for (var r = 0; r < k.beker.length; r++) {
       var rd = isLijst(b.rondes) ? b.rondes[r] : null;
-      var in_ = false;
-      if (rd && isLijst(rd.loting) && (r < r0 || rd.uitslagen)) {
-        in_ = rd.loting.some(function (p) { return p && (p[0] === id || p[1] === id); });
-      } else if (rd && isLijst(rd.loting) && rd.loting.length) {
-        in_ = rd.loting.some(function (p) { return p && (p[0] === id || p[1] === id); }) ||
-          (actief && !rd.loting.some(function (p) { return p && (p[0] === id || p[1] === id); }) && false);
-      } else if (r >= r0) {
-        in_ = actief || !b.actief;
+      if (rd && isLijst(rd.loting) && rd.loting.length) {
+        uit.push(rd.loting.some(function (p) { return p && (p[0] === id || p[1] === id); }));
+      } else {
+        uit.push(actief && !b.geen && !b.winnaar);
       }
-      uit.push(in_);
     }
     return uit;
   }
@@ -1064,10 +1062,9 @@
       case 'beker': return ck.beker[st.beker && typeof st.beker.r === 'number' ? st.beker.r : vm.ronde] || null;
       case 'super': return een(vm.k === 'uefa' ? ck.uefaSuper : ck.super);
       case 'europa': {
-        var f = fn(europa(), 'volgendMoment');
-        var i = f ? f(st, vm.code) : (st.europa && st.europa[vm.code] ? st.europa[vm.code].stap : null);
-        if (typeof i === 'object' && i) i = i.i != null ? i.i : i.stap;
-        return k.eu[vm.code] && typeof i === 'number' ? k.eu[vm.code][i] || null : null;
+        var t = st.europa && st.europa[vm.code];
+        var i = typeof vm.i === 'number' ? vm.i : t && typeof t.stap === 'number' ? t.stap : null;
+        return k.eu[vm.code] && i !== null ? k.eu[vm.code][i] || null : null;
       }
       case 'naco': {
         if (!ck.naco) return null;
