@@ -829,7 +829,10 @@
       hook.push(m);
       uitslagen.push(uitslagVan(m));
     });
+    var metManager = !!paarMet(rondeNu, st.clubId);
     sluitRonde(data, st, uitslagen, hook, nieuws, { gewoneDag: false, eigenKlaar: false });
+    // after his round, the rounds without him that are due as well
+    if (metManager && !st.dagModus) werkBekerBij(data, st);
     return nieuws;
   }
 
