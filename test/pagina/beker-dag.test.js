@@ -20,13 +20,13 @@ function plus(dag, n) {
   return d.toISOString().slice(0, 10);
 }
 
-// Counts every match played through the engine, by pair.
+// Counts every cup match played through the engine, by pair.
 function telWedstrijden() {
   const echt = E.speelUit;
   const teller = new Map();
   E.speelUit = (m) => {
     const k = `${m.thuis}>${m.uit}`;
-    teller.set(k, (teller.get(k) || 0) + 1);
+    if (m.soort === 'beker') teller.set(k, (teller.get(k) || 0) + 1);
     return echt(m);
   };
   return { teller, herstel: () => { E.speelUit = echt; } };
@@ -219,4 +219,48 @@ test('volgende: the earliest of the cup tie, the other candidates and the league
     E.KALENDER = echt.KALENDER;
     E.europaEigen = echt.europaEigen;
   }
+});
+
+test('the day loop plays the cup through the season: each tie once, the manager at his own matches', () => {
+  const D = E.DAG;
+  const st = E.nieuwSpel(data, eredivisieClub().id, 'Test', 2);
+  assert.equal(D.start(data, st), true);
+  const tel = telWedstrijden();
+  const eigen = [];
+  let dagUitslagen = 0;
+  try {
+    for (let i = 0; i < 400 && !(st.beker.winnaar && st.ronde >= st.schema.length); i++) {
+      const r = D.volgendeDag(data, st);
+      dagUitslagen += r.beker ? r.beker.length : 0;
+      const v = r.wedstrijd;
+      if (!v) continue;
+      if (v.soort === 'beker') {
+        assert.equal(r.dag, st.dag, 'the day stands still on his match day');
+        const x = E.bereidBekerVoor(data, st);
+        const m = E.maakBekerWedstrijd(data, st, x.eigen, {});
+        assert.equal(m.dag, st.dag);
+        E.speelUit(m);
+        assert.equal(E.bekerNaWedstrijd(data, st, [m].concat(x.andere)).klaar, true);
+        eigen.push(v.ronde);
+      } else {
+        assert.equal(v.soort, 'competitie');
+        const x = E.bereidRondeVoor(data, st);
+        const m = E.maakWedstrijd(data, st, x.eigen.thuis, x.eigen.uit, { dag: st.dag });
+        E.speelUit(m);
+        E.verwerkRonde(data, st, [m].concat(x.andere.filter((y) => y && y.T)));
+      }
+    }
+  } finally {
+    tel.herstel();
+  }
+  const b = st.beker;
+  assert.ok(b.winnaar, 'the cup is won within the season');
+  assert.ok(eigen.length >= 1);
+  const ties = b.rondes.reduce((n, r) => n + r.loting.length, 0);
+  assert.equal(tel.teller.size, ties);
+  for (const ronde of b.rondes) for (const [h, a] of ronde.loting) assert.equal(tel.teller.get(`${h}>${a}`), 1, `${h} - ${a} played once`);
+  // the day results report the ties played on ordinary days: every tie of the
+  // rounds without the manager, and in his rounds those before his day
+  const metHem = b.rondes.filter((r) => r.loting.some((p) => p.includes(st.clubId))).reduce((n, r) => n + r.loting.length, 0);
+  assert.ok(dagUitslagen >= ties - metHem && dagUitslagen <= ties - eigen.length, `${dagUitslagen} results reported`);
 });
