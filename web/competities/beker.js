@@ -471,14 +471,15 @@
 
   // The German first round: the lower clubs against the rest; the weakest
   // second-level clubs move over until both sides are equal.
-  function pokalRonde(data, b, duels, rnd, sterkteVan, diep) {
+  function pokalRonde(b, duels, rnd, sterkteVan, diep) {
     var laagSet = new Set(b.laag || []);
     var laag = b.actief.filter(function (id) { return laagSet.has(id); });
     var rest = b.actief.filter(function (id) { return !laagSet.has(id); });
-    function zwakste(lijst, voorkeur) {
+    // the weakest club of the list (of the second level only, when asked)
+    function zwakste(lijst, alleenTweede) {
       var beste = -1;
       for (var i = 0; i < lijst.length; i++) {
-        if (voorkeur && diep(lijst[i]) !== 1) continue;
+        if (alleenTweede && diep(lijst[i]) !== 1) continue;
         if (beste < 0 || sterkteVan(lijst[i]) < sterkteVan(lijst[beste])) beste = i;
       }
       return beste;
@@ -536,7 +537,7 @@
     var spelers = b.actief;
     if (r === trimRonde(b) && 2 * duels < n) spelers = speelVolgorde(b, rnd, diep).slice(0, 2 * duels);
 
-    if (f === 'pokal' && r === 0) return pokalRonde(data, b, duels, rnd, sterkteVan, diep);
+    if (f === 'pokal' && r === 0) return pokalRonde(b, duels, rnd, sterkteVan, diep);
     if ((f === 'es' || f === 'fr' || f === 'be') && r < (b.laagThuis || 0)) return laagTegenHoog(spelers, duels, rnd, diep);
     var paren = paarInVolgorde(E.schud(spelers, rnd), duels);
     if (f === 'vr' && r < 2) {
