@@ -188,3 +188,34 @@ test('after a stop nothing queued before it is spoken', async () => {
   assert.deepEqual(r.uitkomst, [null, null, null, true]);
   await pagina.close();
 });
+
+test('the settings screen: voice, stadium volume and chants are chosen, stored and applied; axe finds nothing', async () => {
+  const { axe } = require('./browser');
+  const pagina = await openPagina([LOKAAL, ONLINE]);
+  await pagina.evaluate(() => { Opslag.inst.vouwStandaard = 'open'; Kader.toon('instellingen'); });
+  await pagina.clock.runFor(200);
+  assert.deepEqual(await axe(pagina), []);
+  await pagina.selectOption('#k-stem', 'frank');
+  await pagina.clock.runFor(2000);
+  await pagina.selectOption('#k-publiek', '0');
+  await pagina.clock.runFor(1000);
+  await pagina.uncheck('#k-koren');
+  await pagina.clock.runFor(1000);
+  const uit = await pagina.evaluate(() => ({
+    stem: Opslag.inst.stem, module: Spraak.instellingen.stem, publiek: Opslag.inst.publiek, koren: Opslag.inst.koren,
+    gesproken: window.__spraak.gesproken.map((g) => g.tekst), melding: document.getElementById('melding').textContent,
+  }));
+  assert.equal(uit.stem, 'frank');
+  assert.equal(uit.module, 'frank', 'applied to the speech module');
+  assert.equal(uit.publiek, 0);
+  assert.equal(uit.koren, false);
+  assert.ok(uit.gesproken.some((t) => /Dit is nu de stem van de commentator|This is now the voice of the commentator/.test(t)));
+  // An online voice is taken only after the player says it was heard.
+  await pagina.selectOption('#k-stem', 'fenna-online');
+  await pagina.clock.runFor(3000);
+  assert.equal(await pagina.evaluate(() => Opslag.inst.stem), 'frank');
+  await pagina.click('button[data-antwoord="ja"]');
+  await pagina.clock.runFor(1000);
+  assert.equal(await pagina.evaluate(() => Opslag.inst.stem), 'fenna-online');
+  await pagina.close();
+});

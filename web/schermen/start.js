@@ -143,6 +143,7 @@
           'its heading, and the game remembers your choice for each section. When you change this setting, the ' +
           'game forgets those choices. A few sections you need to see at once, such as Today and Next match, are ' +
           'always open until you close them yourself.')) + '</p>';
+    if (typeof K.klankInstellingen === 'function') h += K.klankInstellingen();
     h += '<h2>' + esc(L('Versie', 'Version')) + '</h2><p>' +
       esc(L('Versie van ' + versieLabel() + '.', 'Version of ' + versieLabel() + '.')) + '</p>';
     return h;
