@@ -109,6 +109,8 @@ test('all draws come from the game\'s generator in the fixed order', () => {
   gelijk(st.schema, eigen.schema);
   assert.equal(st.pz, pz);
   gelijk(st.rest, rest);
+  // then the cup's first draw, from the same generator
+  E.nieuweBekerVoor(d, { divisie: st.divisie, jaar: 0, clubId: 'kaasstad', ronde: 0, schema: st.schema }, rnd);
   // the hook gets the same generator, right after the last draw
   assert.equal(haakRnd(), rnd());
 });
