@@ -2,7 +2,10 @@
 // Building blocks of the sound generator: a seeded random source, filters,
 // oscillators, the voice model (a glottal source through three formant
 // filters) and the crowd, clap and whistle makers built on it. Everything is
-// plain arithmetic on Float32Arrays, so the same inputs give the same samples.
+// plain arithmetic on Float32Arrays, so the same inputs give the same samples;
+// `sox` hands samples to Debian's sox for its effects.
+
+const { spawnSync } = require('node:child_process');
 
 const SR = 22050;
 
@@ -370,7 +373,23 @@ function plof(r, o) {
   return x;
 }
 
+// Runs samples through sox's effects (reverberation, filters, normalising);
+// mono or interleaved stereo 32-bit floats in and out.
+function sox(x, effecten, o = {}) {
+  const sr = o.sr || SR;
+  const ch = o.ch || 1;
+  const r = spawnSync('sox', ['-D', '-t', 'f32', '-r', String(sr), '-c', String(ch), '-',
+    '-t', 'f32', '-r', String(sr), '-c', String(o.uitCh || ch), '-', ...effecten],
+  { input: Buffer.from(x.buffer, x.byteOffset, x.byteLength), maxBuffer: 1 << 29 });
+  if (r.status !== 0) throw new Error('sox: ' + r.stderr.toString());
+  const b = r.stdout;
+  const uit = new Float32Array(b.length / 4);
+  Buffer.from(uit.buffer).set(b);
+  return uit;
+}
+
 module.exports = {
+  sox,
   SR, rngVan, buf, coef, filter, ruis, rozeRuis, mengIn, schaal, piek, rms, omhulling, KLINKERS, stem, zwerf,
   klinkerReeks, praatOmhulling, gebabbel, koorSchreeuw, klapBank, applaus, fluitToon, plof,
 };

@@ -16,26 +16,13 @@ const { spawnSync } = require('node:child_process');
 const D = require('./dsp');
 const { muziek } = require('./muziek');
 
-const { SR, rngVan, buf, filter, ruis, rozeRuis, mengIn, schaal, piek, omhulling } = D;
+const { SR, rngVan, buf, filter, ruis, rozeRuis, mengIn, schaal, piek, omhulling, sox } = D;
 const WORTEL = path.join(__dirname, '..', '..');
 const CHECKSUMS = path.join(__dirname, 'checksums.json');
 const SERIEEL = '20270';
 const NAAD = 1.0;   // seconds of cross-fade that close a looping bed
 
-// ---- sox and oggenc ----------------------------------------------------------
-
-function sox(x, effecten, o = {}) {
-  const sr = o.sr || SR;
-  const ch = o.ch || 1;
-  const r = spawnSync('sox', ['-D', '-t', 'f32', '-r', String(sr), '-c', String(ch), '-',
-    '-t', 'f32', '-r', String(sr), '-c', String(o.uitCh || ch), '-', ...effecten],
-  { input: Buffer.from(x.buffer, x.byteOffset, x.byteLength), maxBuffer: 1 << 29 });
-  if (r.status !== 0) throw new Error('sox: ' + r.stderr.toString());
-  const b = r.stdout;
-  const uit = new Float32Array(b.length / 4);
-  Buffer.from(uit.buffer).set(b);
-  return uit;
-}
+// ---- the stadium's space and the files ----------------------------------------------------------
 
 function stadion(x, o = {}) {
   const staart = o.staart === undefined ? 1.5 : o.staart;

@@ -3,8 +3,7 @@
 // playing broken chords, a round bass and, in the second half, a slow bell
 // melody drawn from the chord tones by a seeded random source. Rendered as
 // stereo samples at 44.1 kHz; maak.js adds sox's reverberation and encodes.
-const { spawnSync } = require('node:child_process');
-const { rngVan } = require('./dsp');
+const { rngVan, sox } = require('./dsp');
 
 const SR = 44100;
 const MIDI = (m) => 440 * Math.pow(2, (m - 69) / 12);
@@ -165,14 +164,7 @@ function render(naam) {
 }
 
 function muziek(naam) {
-  const x = render(naam);
-  const r = spawnSync('sox', ['-D', '-t', 'f32', '-r', String(SR), '-c', '2', '-', '-t', 'f32', '-r', String(SR), '-c', '2', '-',
-    'reverb', '45', '50', '90', '100', '20', '-4', 'norm', '-3'],
-  { input: Buffer.from(x.buffer), maxBuffer: 1 << 29 });
-  if (r.status !== 0) throw new Error('sox: ' + r.stderr.toString());
-  const uit = new Float32Array(r.stdout.length / 4);
-  Buffer.from(uit.buffer).set(r.stdout);
-  return uit;
+  return sox(render(naam), ['reverb', '45', '50', '90', '100', '20', '-4', 'norm', '-3'], { sr: SR, ch: 2 });
 }
 
 module.exports = { muziek, STUKKEN };

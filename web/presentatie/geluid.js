@@ -104,6 +104,15 @@ var Geluid = (function () {
     return buf.buffer;
   }
 
+  // Holds an audio parameter at its current value from time t on.
+  function houd(param, t) {
+    if (typeof param.cancelAndHoldAtTime === 'function') param.cancelAndHoldAtTime(t);
+    else {
+      param.cancelScheduledValues(t);
+      param.setValueAtTime(param.value, t);
+    }
+  }
+
   // ---- loading ---------------------------------------------------------------
 
   // RMS and peak of a buffer, on every third sample of the first channel.
@@ -226,14 +235,6 @@ var Geluid = (function () {
 
     var bronnen = [];
     var lussen = [['publiek', 1, 1, bed], ['publiek2', 0.7, 0.96, bed], ['druk', 1, 1, druk], ['veld', 1, 1, veld]];
-
-    function houd(param, t) {
-      if (typeof param.cancelAndHoldAtTime === 'function') param.cancelAndHoldAtTime(t);
-      else {
-        param.cancelScheduledValues(t);
-        param.setValueAtTime(param.value, t);
-      }
-    }
 
     function start(t) {
       lussen.forEach(function (l, i) {
@@ -573,14 +574,6 @@ var Geluid = (function () {
     bed.gain.value = 0.0001;
     bed.connect(uit);
     var bronnen = [];
-
-    function houd(param, t) {
-      if (typeof param.cancelAndHoldAtTime === 'function') param.cancelAndHoldAtTime(t);
-      else {
-        param.cancelScheduledValues(t);
-        param.setValueAtTime(param.value, t);
-      }
-    }
 
     function start(t) {
       [[wit, 'bandpass', 520, 0.6, 0.55], [wit, 'bandpass', 1350, 0.8, 0.3], [bruin, 'lowpass', 260, 0.7, 0.5]]
