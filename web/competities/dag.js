@@ -32,7 +32,7 @@
   var RUST_VOOR_OEFEN = 7;      // days before the first friendly
   var TOERNOOI_VOORSPRONG = 4;  // days before a summer final tournament
   var MELD_INTERVAL = 2500;     // ms between progress announcements
-  var WERK_PER_STUK = 40;       // ms of work before the page gets a turn
+  var WERK_PER_STUK = 12;       // ms of work before the page gets a turn
 
   var PRESETS = {
     gestroomlijnd: { ber: false, krant: false, uit: false, stil: false },
@@ -316,9 +316,9 @@
     if (f) f(data, st, ronde);
   }
 
-  // Today's background-league matches, a few leagues at a time: the pieces
+  // Today's background-league matches, one league at a time: the pieces
   // play exactly what one call for all leagues would play.
-  var RUST_STUK = 12;
+  var RUST_STUK = 1;
   function* speelAchtergrond(data, st) {
     var f = efn('speelRest');
     if (!f) return [];
@@ -717,8 +717,9 @@
     if (e && e.key === 'Escape' && lopend) { lopend.afbreken = true; if (e.preventDefault) e.preventDefault(); }
   }
 
-  // The same run as `doorTot`, in pieces of at most about 40 ms with a turn
-  // for the page in between; progress is announced every 2.5 s, and the run
+  // The same run as `doorTot`, in pieces of about 12 ms (plus at most one
+  // league's matches of the day) with a turn for the page in between;
+  // progress is announced every 2.5 s, and the run
   // stops after the current day when the player asks (Escape, or
   // `stopDoorgaan`). Resolves with the run result (`afgebroken` when the
   // player stopped it).

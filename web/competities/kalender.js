@@ -131,18 +131,24 @@
     return v.length ? v[hash(sleutel) % v.length] : null;
   }
 
-  // A pick from a list of days weighted Saturday 4, Sunday 4, others 1.
-  function gewogen(dagen, sleutel) {
-    if (!dagen.length) return null;
-    var totaal = 0;
-    var w = dagen.map(function (d) { var x = weekdag(d); var g = x === 6 || x === 0 ? 4 : 1; totaal += g; return g; });
-    var k = hash(sleutel) % totaal;
-    for (var i = 0; i < dagen.length; i++) {
-      if (k < w[i]) return dagen[i];
-      k -= w[i];
-    }
-    return dagen[dagen.length - 1];
+  // Weights of days for league matches: Saturday 4, Sunday 4, others 1.
+  function gewichten(dagen) {
+    var gewicht = dagen.map(function (d) { var x = weekdag(d); return x === 6 || x === 0 ? 4 : 1; });
+    return { dagen: dagen, gewicht: gewicht, totaal: gewicht.reduce(function (a, b) { return a + b; }, 0) };
   }
+
+  function kiesGewogen(w, sleutel) {
+    if (!w.dagen.length) return null;
+    var k = hash(sleutel) % w.totaal;
+    for (var i = 0; i < w.dagen.length; i++) {
+      if (k < w.gewicht[i]) return w.dagen[i];
+      k -= w.gewicht[i];
+    }
+    return w.dagen[w.dagen.length - 1];
+  }
+
+  // A pick from a list of days by those weights.
+  function gewogen(dagen, sleutel) { return kiesGewogen(gewichten(dagen), sleutel); }
 
   function weekendDag(p, sleutel) { return gewogen(venster(p, 4), sleutel); }
 
@@ -359,6 +365,19 @@
     return c;
   }
 
+  // The days of a round widened to its weekend, with their weights: asked
+  // for every match of every league each day, so kept per round.
+  var cacheWeekend = new Map();
+  function weekendVan(p, eigenDag, sleutel) {
+    var k = sleutel + '|' + (eigenDag || '');
+    var c = cacheWeekend.get(k);
+    if (c) return c;
+    c = gewichten(venster(weekend(p, eigenDag), 4));
+    if (cacheWeekend.size > 5000) cacheWeekend.clear();
+    cacheWeekend.set(k, c);
+    return c;
+  }
+
   // The day of one match of round r of any league.
   function ligaDag(st, key, n, r, thuis, uit) {
     var p = ligaRondes(st, key, n)[r];
@@ -367,11 +386,12 @@
     var laatste = r === n - 1;
     var eigenDag = null;
     if (st && Number(key) === Number(st.divisie)) eigenDag = eigenLigaDag(st, r);
-    var w = weekend(p, eigenDag);
-    var dag = weekendDag(w, (laatste ? 'alle' : thuis) + '-' + key + '-' + r + '-' + j);
+    var w = weekendVan(p, eigenDag, key + '|' + n + '|' + r + '|' + j);
+    var dag = kiesGewogen(w, (laatste ? 'alle' : thuis) + '-' + key + '-' + r + '-' + j);
+    if (!dag) return null;
     if (!laatste && uit) {
-      var rust = rustigeDagen(st, venster(w, 4), thuis, uit);
-      if (rust.indexOf(dag) < 0) dag = rust[hash(thuis + '-' + r + '-' + j) % rust.length];
+      var rust = rustigeDagen(st, w.dagen, thuis, uit);
+      if (rust !== w.dagen && rust.indexOf(dag) < 0) dag = rust[hash(thuis + '-' + r + '-' + j) % rust.length];
     }
     return dag;
   }
@@ -1242,6 +1262,7 @@
   function wisCaches() {
     cacheLiga.clear();
     cacheLigaJ.clear();
+    cacheWeekend.clear();
     kalCache = { sleutel: null, kal: null };
     clubCache = { sleutel: null, kal: null };
     bezet = { sleutel: null, clubs: new Map() };
