@@ -357,25 +357,52 @@ test('saving the settings hands speech, sound and music their values and stores 
 
 // ---- packing ------------------------------------------------------------------------
 
-test('packing leaves out base values and zeros; unpacking puts the base values back', () => {
+test('packing stores the dynamic records by member, leaves out base values and zeros, and unpacks them exactly', () => {
   const { Opslag } = pagina();
   const st = {
     v: 1, dyn: {
       leeg: { fit: 100, bl: 0, ont: 0 },
       moe: { fit: 71, bl: 2, sch: 0, geel: 3, w: 5, g: 1, a: 0, gk: 0, rd: 0, cs: 33.5, cn: 5, ont: 1.23456, vorm: 0, mor: 60, iw: 0, ig: 1, lp: { CV: 0.5 } },
-      klein: { ont: 0.0001, sb: -0.5, zs: 0, mor: 0 },
+      klein: { ont: 0.0001, sb: -0.5, zs: 0, mor: 0, fr: 0.37, rt: undefined },
+      'club-7': { fit: 100, w: 30, cs: 201.7, cn: 30, status: 'basis' },
+      'club-8': { fit: 99.5, w: 1e9, vh: 1 / 3 },
     },
   };
   const voor = plat(st);
   const p = plat(Opslag.pakIn(st));
-  assert.deepEqual(st, voor, 'packing does not change the game');
-  assert.deepEqual(p.dyn.leeg, {});
-  assert.deepEqual(p.dyn.moe, { fit: 71, bl: 2, geel: 3, w: 5, g: 1, cs: 33.5, cn: 5, ont: 1.235, mor: 60, ig: 1, lp: { CV: 0.5 } });
-  assert.deepEqual(p.dyn.klein, { sb: -0.5, mor: 0 }, 'an ont that rounds to 0 is left out; mor 0 is not a base value');
-  const u = Opslag.pakUit(p);
-  assert.deepEqual(plat(u.dyn.leeg), { fit: 100, bl: 0, sch: 0, geel: 0, w: 0, g: 0, a: 0, gk: 0, rd: 0, cs: 0, cn: 0 });
-  assert.equal('ont' in u.dyn.leeg, false);
-  assert.equal(Object.getPrototypeOf(u.dyn), null);
+  assert.deepEqual(plat(st), voor, 'packing does not change the game');
+  assert.equal(p.pk, 2);
+  assert.equal(p.dyn.n, 5);
+  assert.deepEqual(p.dyn.i, ['leeg', 'moe', 'klein', ['club', '7-8']], 'ids by club and number, in order');
+  assert.equal(p.dyn.k.sch, undefined, 'a member at its base everywhere has no column');
+  assert.equal(p.dyn.k.vorm, undefined);
+  assert.ok(!JSON.stringify(p.dyn).includes('"ont":0'), 'an ont that rounds to 0 is left out');
+  const u = plat(Opslag.pakUit(p).dyn);
+  const basis = { fit: 100, bl: 0, sch: 0, geel: 0, w: 0, g: 0, a: 0, gk: 0, rd: 0, cs: 0, cn: 0 };
+  assert.deepEqual(u.leeg, basis);
+  assert.deepEqual(u.moe, { ...basis, fit: 71, bl: 2, geel: 3, w: 5, g: 1, cs: 33.5, cn: 5, ont: 1.235, mor: 60, ig: 1, lp: { CV: 0.5 } });
+  assert.deepEqual(u.klein, { ...basis, sb: -0.5, mor: 0, fr: 0.37 }, 'mor 0 is not a base value');
+  assert.deepEqual(u['club-7'], { ...basis, w: 30, cs: 201.7, cn: 30, status: 'basis' });
+  assert.deepEqual(u['club-8'], { ...basis, fit: 99.5, w: 1e9, vh: 1 / 3 }, 'a value no column holds exactly is kept whole');
+  assert.equal(Object.getPrototypeOf(Opslag.pakUit(plat(Opslag.pakIn(st))).dyn), null);
+  // a game of the earlier form, each record whole less its base members, still loads
+  const oud = Opslag.pakUit({ v: 1, dyn: { a: {}, b: { fit: 80, ont: 1.5 } } });
+  assert.deepEqual(plat(oud.dyn), { a: basis, b: { ...basis, fit: 80, ont: 1.5 } });
+  // damaged columns are refused
+  const slecht = [
+    (x) => { x.dyn.k.fit[2] += '!'; },
+    (x) => { x.dyn.k.fit[2] += 'V'; },
+    (x) => { x.dyn.n = 6; },
+    (x) => { x.dyn.k.w[0] = 7; },
+    (x) => { x.dyn.i[3] = ['club', '8-7']; },
+    (x) => { x.dyn.k.w[2] = 'zzzzzzzzzzzzzzzzzzzz'; },
+    (x) => { x.pk = 3; },
+  ];
+  for (const f of slecht) {
+    const x = plat(Opslag.pakIn(st));
+    f(x);
+    assert.throws(() => Opslag.pakUit(x), (e) => e.name === 'TypeError', String(f));
+  }
 });
 
 test('a full new game survives packing, JSON and unpacking; ids like __proto__ stay ordinary keys', () => {
@@ -384,6 +411,7 @@ test('a full new game survives packing, JSON and unpacking; ids like __proto__ s
   const tekst = JSON.stringify(ctx.Opslag.pakIn(st));
   assert.ok(tekst.length < JSON.stringify(st).length / 2, 'packing at least halves a new game');
   const terug = ctx.Opslag.pakUit(JSON.parse(tekst));
+  ctx.Opslag.pakRestUit(ctx.TRIVELO_DATA, terug);
   assert.deepEqual(plat(terug), plat(st));
 
   // The one-pass text form is exactly the JSON of the packed record.
@@ -400,8 +428,9 @@ test('a full new game survives packing, JSON and unpacking; ids like __proto__ s
   const vreemd = ctx.Opslag.pakUit(JSON.parse('{"dyn":{"__proto__":{"fit":80},"constructor":{}}}'));
   assert.deepEqual(Object.keys(vreemd.dyn), ['__proto__', 'constructor']);
   assert.equal(vreemd.dyn.__proto__.fit, 80);
-  const weer = JSON.parse(ctx.Opslag.pakInTekst(vreemd));
+  const weer = ctx.Opslag.pakUit(JSON.parse(ctx.Opslag.pakInTekst(vreemd)));
   assert.deepEqual(Object.keys(weer.dyn), ['__proto__', 'constructor']);
+  assert.equal(weer.dyn.__proto__.fit, 80);
   for (const slecht of ['{"dyn":[1]}', '{"dyn":{"a":[1]}}', '{"dyn":{"a":{"fit":"100"}}}', '{"dyn":{"a":{"bl":null}}}', '{"dyn":{"a":7}}']) {
     assert.throws(() => ctx.Opslag.pakUit(JSON.parse(slecht)), (e) => e.name === 'TypeError', slecht);
   }
@@ -575,7 +604,7 @@ test('a slot that fails to load leaves the previous game in play', async () => {
   ctx.Opslag.bijWissel(() => wissels.push(1));
   const stuk = host.doc('spel');
   stuk.clubId = 'domstad';
-  stuk.dyn[Object.keys(stuk.dyn)[3]] = { fit: 'moe' };
+  stuk.dyn.x = { 3: { fit: 'moe' } };
   host.docs.set('spel', JSON.stringify(stuk));
   assert.equal(await ctx.Opslag.laadSlot(1), false);
   assert.equal(ctx.Opslag.st, vorige);
@@ -593,7 +622,8 @@ test('saving the game packs it under its slot; a failure is announced and the ne
   assert.equal(await ctx.Opslag.bewaarSpel(), true);
   const opgeslagen = host.doc('spel');
   assert.equal(typeof opgeslagen.tijd, 'number');
-  assert.deepEqual(opgeslagen.dyn[Object.keys(st.dyn)[0]], {});
+  assert.equal(opgeslagen.pk, 2);
+  assert.deepEqual(plat(ctx.Opslag.pakUit(opgeslagen).dyn[Object.keys(st.dyn)[0]]), plat(st.dyn[Object.keys(st.dyn)[0]]));
   assert.equal(ctx.Opslag.sloten[1].tijd, opgeslagen.tijd);
   host.faal.add('spel');
   assert.equal(await ctx.Opslag.bewaarSpel(), false);

@@ -273,8 +273,9 @@
   }
 
   // A fresh background entry for every league except the manager's, in
-  // listing order, each with a new fixture list and no results. The clubs
-  // are grouped by league in one pass over the world.
+  // listing order, each with a new fixture list and no results, and (from a
+  // generator that tells its state) `z`, the seed that draws that list
+  // again. The clubs are grouped by league in one pass over the world.
   function nieuweRest(data, st, rnd) {
     if (!st || typeof st !== 'object') throw new TypeError('nieuweRest: geen spelstaat');
     if (typeof rnd !== 'function') throw new TypeError('nieuweRest: een generator verwacht');
@@ -291,7 +292,12 @@
       .map(function (k) {
         var l = ligaVan(k);
         var keer = l && l.keer != null ? l.keer : 2;
-        return { divisie: k, schema: speelschema(perLiga.get(k) || [], rnd, keer), uitslagen: [] };
+        // the generator's state before this league: the saved game keeps it
+        // and draws the same fixture list again instead of storing it
+        var z = typeof rnd.staat === 'function' ? rnd.staat() : null;
+        var e = { divisie: k, schema: speelschema(perLiga.get(k) || [], rnd, keer), uitslagen: [] };
+        if (z !== null) e.z = z;
+        return e;
       });
     st.rest = rest;
     return rest;

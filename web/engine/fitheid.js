@@ -21,6 +21,7 @@
   var floor = Math.floor;
   var klem = Engine.klem;
   var heeft = Object.prototype.hasOwnProperty;
+  var vmVan = Engine.vmVan;
 
   var ONBEKENDE_LEEFTIJD = 26;
 
@@ -222,15 +223,19 @@
         // ends is set to undefined rather than deleted: the saved game leaves
         // it out all the same, and deleting members would turn these many
         // records into slow dictionaries.
-        if (gevolgd) {
-          if (d.vh !== undefined) {
-            var vh = Math.max(0, rond1(d.vh - (rustend ? 18 : 5.5) * deel));
-            d.vh = vh > 0 ? vh : undefined;
+        if (d.rt !== undefined || d.vh !== undefined) {
+          if (gevolgd) {
+            if (d.vh !== undefined) {
+              var vh = Math.max(0, rond1(d.vh - (rustend ? 18 : 5.5) * deel));
+              d.vh = vh > 0 ? vh : undefined;
+            }
+            if (d.rt !== undefined) d.rt = Math.max(15, rond1(d.rt - (rustend ? 5 : 3.5) * deel));
+          } else {
+            d.vh = undefined;
+            d.rt = undefined;
           }
-          if (d.rt !== undefined) d.rt = Math.max(15, rond1(d.rt - (rustend ? 5 : 3.5) * deel));
-        } else {
-          if (d.vh !== undefined) d.vh = undefined;
-          if (d.rt !== undefined) d.rt = undefined;
+          // the form-and-morale factor follows rhythm and fatigue
+          p.vm = vmVan(d);
         }
         // 7. the new fitness
         var lft = p.lft == null ? ONBEKENDE_LEEFTIJD : p.lft;

@@ -52,12 +52,16 @@
   function maakRng(seed) {
     controleerSeed(seed, 'maakRng');
     var a = seed >>> 0;
-    return function () {
+    var rnd = function () {
       a = (a + 0x6d2b79f5) | 0;
       var t = imul(a ^ (a >>> 15), 1 | a);
       t = (t + imul(t ^ (t >>> 7), 61 | t)) ^ t;
       return ((t ^ (t >>> 14)) >>> 0) / TWEE32;
     };
+    // The state now, as a seed: maakRng(rnd.staat()) draws what rnd draws
+    // next. Lets a saved game keep a seed instead of what it produced.
+    rnd.staat = function () { return a >>> 0; };
+    return rnd;
   }
 
   function nieuweSeed() {

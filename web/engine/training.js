@@ -227,24 +227,29 @@
   }
 
   // Ages of every birth-dated player (squads, free agents, academies) at the
-  // game's reference date.
+  // game's reference date. A squad player's attributes follow his age, so
+  // they are worked out again on his birthday, as applying scores would.
   function werkLeeftijdenBij(data, st) {
     var datum = Engine.peildatum(st);
     var clubs = Engine.metVrij(data);
-    function werk(l) {
+    var eig = typeof Engine.eigenschappen === 'function' ? Engine.eigenschappen : null;
+    var dyn = st && st.dyn ? st.dyn : null;
+    function werk(l, selectie) {
       if (!isLijst(l)) return;
       for (var i = 0; i < l.length; i++) {
         var p = l[i];
         if (!p || typeof p.gd !== 'string') continue;
         var a = Engine.leeftijdOp(p.gd, datum);
-        if (a !== null && a === a) p.lft = a;
+        if (a === null || a !== a || a === p.lft) continue;
+        p.lft = a;
+        if (selectie && eig && p.eig) eig(p, dyn ? dyn[p.id] : null);
       }
     }
     for (var i = 0; i < clubs.length; i++) {
       var c = clubs[i];
       if (!c) continue;
-      werk(c.spelers);
-      werk(c.jeugd);
+      werk(c.spelers, true);
+      werk(c.jeugd, false);
     }
   }
 

@@ -513,130 +513,379 @@ var Opslag = (function () {
   }
 
   // ---- packing ---------------------------------------------------------------
+  // The stored form of a game (format mark `pk` 2): every top-level member as
+  // it is, except
+  // - `dyn`, the dynamic records of some 85,000 players, stored by member in
+  //   columns over the players in their order (ids grouped by club and
+  //   number), each column a compact text: runs of players at the member's
+  //   base (absent, or the base value, or 0 for the members that count 0
+  //   when absent) and scaled whole numbers, each a few characters. Values
+  //   that are not numbers, or numbers a column cannot hold exactly, are kept
+  //   per player (`x`). Unpacking gives back every value exactly.
+  // - `rest`, the background leagues: a league whose fixture list came from
+  //   a generator keeps that generator's state (`z`) and a checksum of the
+  //   list instead of the list; its results are stored round by round as two
+  //   characters per match (home and away goals) when they follow the list.
+  // A document without `pk` is of the earlier form (each record whole, less
+  // its base members) and is read as such.
 
-  function pakDyn(d) {
-    const uit = {};
-    for (const k in d) {
-      if (!heeft.call(d, k) || k === '__proto__') continue;
-      let v = d[k];
-      if (k === 'ont' && typeof v === 'number') v = Math.round(v * 1000) / 1000;
-      if (heeft.call(DYN_BASIS, k) && v === DYN_BASIS[k]) continue;
-      if (v === 0 && IS_NUL_VELD.has(k)) continue;
-      uit[k] = v;
+  const PAK_VERSIE = 2;
+  // 64 characters that JSON never escapes: 0-31 end a number, 32-63 carry on.
+  const ALFABET = '0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz-_';
+  const WAARDE_VAN = new Int8Array(128).fill(-1);
+  for (let i = 0; i < ALFABET.length; i++) WAARDE_VAN[ALFABET.charCodeAt(i)] = i;
+  const SCHALEN = [1, 10, 100, 1000];
+  const MAX_GEHEEL = 1e12;
+  // Members whose values sit around a usual value: stored as the difference.
+  const KOLOM_MIDDEN = Object.freeze({ fit: 100, mor: 60, rt: 70 });
+  const GOAL_TEKENS = '0123456789abcdefghijklmnopqrstuvwxyz';
+  const ID_NUMMER = /^(.*)-([1-9][0-9]{0,8})$/;
+
+  // A whole number >= 0 in base 32 with a carry mark, lowest digits first.
+  function schrijfGetal(n, uit) {
+    let s = '';
+    while (n >= 32) {
+      const r = n % 32;
+      s += ALFABET[32 + r];
+      n = (n - r) / 32;
     }
+    return uit + s + ALFABET[n];
+  }
+
+  function leesGetal(t, pos) {
+    let n = 0;
+    let f = 1;
+    for (;;) {
+      if (pos.i >= t.length) throw new TypeError('pakUit: een kolom houdt midden in een getal op');
+      const c = t.charCodeAt(pos.i++);
+      const v = c < 128 ? WAARDE_VAN[c] : -1;
+      if (v < 0) throw new TypeError('pakUit: onbekend teken in een kolom');
+      if (v < 32) return n + v * f;
+      n += (v - 32) * f;
+      f *= 32;
+      if (f > MAX_GEHEEL * 32) throw new TypeError('pakUit: een getal in een kolom is te groot');
+    }
+  }
+
+  // Whether a member at this value needs nothing stored.
+  function isBasis(k, v) {
+    if (v === undefined) return true;
+    if (heeft.call(DYN_BASIS, k)) return v === DYN_BASIS[k];
+    return v === 0 && IS_NUL_VELD.has(k);
+  }
+
+  // The smallest scale that holds every value of a column exactly, or 0.
+  function schaalVoor(waarden, midden) {
+    for (let s = 0; s < SCHALEN.length; s++) {
+      const f = SCHALEN[s];
+      let goed = true;
+      for (let i = 0; i < waarden.length; i++) {
+        const x = Math.round(waarden[i] * f);
+        if (x / f !== waarden[i] || Math.abs(x - midden * f) > MAX_GEHEEL) { goed = false; break; }
+      }
+      if (goed) return f;
+    }
+    return 0;
+  }
+
+  // The player ids in order as segments: [club part, "1-18,20"] for ids made
+  // of a club part and a number, a plain text for any other id.
+  function idSegmenten(ids) {
+    const uit = [];
+    let deel = null;
+    let runs = '';
+    let van = -1;
+    let tot = -1;
+    function sluitRun() {
+      if (van < 0) return;
+      runs += (runs === '' ? '' : ',') + (van === tot ? String(van) : van + '-' + tot);
+      van = -1;
+    }
+    function sluitDeel() {
+      sluitRun();
+      if (deel !== null) uit.push([deel, runs]);
+      deel = null;
+      runs = '';
+    }
+    for (let i = 0; i < ids.length; i++) {
+      const m = ID_NUMMER.exec(ids[i]);
+      if (!m) { sluitDeel(); uit.push(ids[i]); continue; }
+      const n = Number(m[2]);
+      if (m[1] !== deel) { sluitDeel(); deel = m[1]; }
+      if (van >= 0 && n === tot + 1) tot = n;
+      else { sluitRun(); van = n; tot = n; }
+    }
+    sluitDeel();
     return uit;
   }
 
-  // The game as it is stored: every top-level member as it is, the dynamic
-  // records without what equals their starting value.
-  function pakIn(st) {
-    if (!isRecord(st)) throw new TypeError('pakIn: geen spelstaat');
-    const uit = {};
-    Object.keys(st).forEach(function (k) {
-      if (k === '__proto__') return;
-      if (k !== 'dyn') { uit[k] = st[k]; return; }
-      const dyn = st.dyn;
-      if (!isRecord(dyn)) { uit.dyn = dyn; return; }
-      const p = Object.create(null);
-      for (const id in dyn) {
-        if (!heeft.call(dyn, id)) continue;
-        const d = dyn[id];
-        p[id] = isRecord(d) ? pakDyn(d) : d;
+  function idsUitSegmenten(seg) {
+    if (!Array.isArray(seg)) throw new TypeError('pakUit: de spelerlijst ontbreekt');
+    const ids = [];
+    for (const s of seg) {
+      if (typeof s === 'string') { ids.push(s); continue; }
+      if (!Array.isArray(s) || typeof s[0] !== 'string' || typeof s[1] !== 'string') throw new TypeError('pakUit: een onbekend deel in de spelerlijst');
+      for (const run of s[1].split(',')) {
+        const m = /^([1-9][0-9]{0,8})(?:-([1-9][0-9]{0,8}))?$/.exec(run);
+        if (!m) throw new TypeError('pakUit: een onbekend deel in de spelerlijst');
+        const a = Number(m[1]);
+        const b = m[2] === undefined ? a : Number(m[2]);
+        if (b < a || b - a > 100000 || ids.length + b - a > 5000000) throw new TypeError('pakUit: een onmogelijke reeks in de spelerlijst');
+        for (let n = a; n <= b; n++) ids.push(s[0] + '-' + n);
       }
-      uit.dyn = p;
+    }
+    return ids;
+  }
+
+  // The dynamic records in columns.
+  function pakDynKolommen(dyn) {
+    const ids = Object.keys(dyn);
+    const kolommen = new Map();  // member -> { i: indexes, v: values }
+    const extra = Object.create(null);
+    for (let i = 0; i < ids.length; i++) {
+      const d = dyn[ids[i]];
+      if (!isRecord(d)) { extra[i] = { '': d === undefined ? null : d }; continue; }
+      for (const k in d) {
+        if (!heeft.call(d, k) || k === '__proto__') continue;
+        let v = d[k];
+        if (k === 'ont' && typeof v === 'number') v = Math.round(v * 1000) / 1000;
+        if (isBasis(k, v)) continue;
+        if (typeof v === 'number' && Number.isFinite(v)) {
+          let kol = kolommen.get(k);
+          if (!kol) { kol = { i: [], v: [] }; kolommen.set(k, kol); }
+          kol.i.push(i);
+          kol.v.push(v);
+        } else {
+          (extra[i] || (extra[i] = {}))[k] = v;
+        }
+      }
+    }
+    // the columns in a fixed order (the base members first, then by name), so
+    // the same game always gives the same text
+    const namen = Array.from(kolommen.keys()).sort(function (a, b) {
+      const x = DYN_BASIS_VELDEN.indexOf(a);
+      const y = DYN_BASIS_VELDEN.indexOf(b);
+      if (x >= 0 || y >= 0) return (x < 0 ? 99 : x) - (y < 0 ? 99 : y);
+      return a < b ? -1 : a > b ? 1 : 0;
+    });
+    const k = {};
+    namen.forEach(function (naam) {
+      const kol = kolommen.get(naam);
+      const midden = heeft.call(KOLOM_MIDDEN, naam) ? KOLOM_MIDDEN[naam] : 0;
+      const schaal = schaalVoor(kol.v, midden);
+      if (schaal === 0) {
+        for (let j = 0; j < kol.i.length; j++) (extra[kol.i[j]] || (extra[kol.i[j]] = {}))[naam] = kol.v[j];
+        return;
+      }
+      const m = Math.round(midden * schaal);
+      let t = '';
+      let volgende = 0;  // the first index not yet written
+      for (let j = 0; j < kol.i.length; j++) {
+        const gat = kol.i[j] - volgende;
+        if (gat > 0) t = schrijfGetal(2 * (gat - 1), t);
+        const x = Math.round(kol.v[j] * schaal) - m;
+        t = schrijfGetal(2 * (x >= 0 ? 2 * x : -2 * x - 1) + 1, t);
+        volgende = kol.i[j] + 1;
+      }
+      k[naam] = [schaal, midden, t];
+    });
+    const uit = { n: ids.length, i: idSegmenten(ids), k };
+    if (Object.keys(extra).length) uit.x = extra;
+    return uit;
+  }
+
+  function pakDynKolommenUit(p) {
+    if (!isRecord(p) || !Number.isInteger(p.n) || p.n < 0) throw new TypeError('pakUit: st.dyn is geen tabel van spelers');
+    const ids = idsUitSegmenten(p.i);
+    if (ids.length !== p.n) throw new TypeError('pakUit: de spelerlijst telt niet ' + p.n + ' spelers');
+    // every record starts as the base record: one shape for all of them
+    const records = new Array(ids.length);
+    const basis = Eng().nieuweDyn;
+    for (let i = 0; i < ids.length; i++) records[i] = basis();
+    const k = isRecord(p.k) ? p.k : {};
+    // the base members first, in the order of the base record
+    const namen = DYN_BASIS_VELDEN.filter(function (n) { return heeft.call(k, n); })
+      .concat(Object.keys(k).filter(function (n) { return !heeft.call(DYN_BASIS, n); }));
+    for (const naam of namen) {
+      if (naam === '__proto__') continue;
+      const kol = k[naam];
+      if (!Array.isArray(kol) || SCHALEN.indexOf(kol[0]) < 0 || typeof kol[1] !== 'number' || !Number.isFinite(kol[1]) || typeof kol[2] !== 'string') {
+        throw new TypeError('pakUit: kolom ' + naam + ' is onleesbaar');
+      }
+      const schaal = kol[0];
+      const m = Math.round(kol[1] * schaal);
+      const t = kol[2];
+      const pos = { i: 0 };
+      let idx = 0;
+      while (pos.i < t.length) {
+        const u = leesGetal(t, pos);
+        if (u % 2 === 0) { idx += u / 2 + 1; continue; }
+        const z = (u - 1) / 2;
+        const x = z % 2 === 0 ? z / 2 : -(z + 1) / 2;
+        if (idx >= records.length) throw new TypeError('pakUit: kolom ' + naam + ' is langer dan de spelerlijst');
+        records[idx++][naam] = (x + m) / schaal;
+      }
+      if (idx > records.length) throw new TypeError('pakUit: kolom ' + naam + ' is langer dan de spelerlijst');
+    }
+    const dyn = Object.create(null);
+    const extra = isRecord(p.x) ? p.x : {};
+    for (let i = 0; i < ids.length; i++) {
+      const x = heeft.call(extra, i) ? extra[i] : null;
+      if (x !== null && (!isRecord(x) || heeft.call(x, ''))) throw new TypeError('pakUit: het dynamische record van ' + ids[i] + ' is geen record');
+      if (x) for (const n of Object.keys(x)) if (n !== '__proto__' && n !== '') records[i][n] = x[n];
+      dyn[ids[i]] = records[i];
+    }
+    return dyn;
+  }
+
+  // ---- the background leagues ------------------------------------------------
+
+  const schemaSom = new WeakMap();  // fixture list -> its checksum
+
+  // A checksum of a fixture list (FNV-1a over its ids in order), kept per list.
+  function somVan(schema) {
+    let s = schemaSom.get(schema);
+    if (s === undefined) {
+      const E = Eng();
+      s = typeof E.fnv1a === 'function' ? E.fnv1a(JSON.stringify(schema)) : JSON.stringify(schema).length;
+      schemaSom.set(schema, s);
+    }
+    return s;
+  }
+
+  // A round of results as text (two characters a match) when it follows the
+  // fixture list in order and holds nothing else; null otherwise.
+  function rondeTekst(paren, lijst) {
+    if (!Array.isArray(paren) || !Array.isArray(lijst) || lijst.length !== paren.length || lijst.length === 0) return null;
+    let t = '';
+    let dag;
+    for (let i = 0; i < lijst.length; i++) {
+      const u = lijst[i];
+      if (!isRecord(u) || u.h !== paren[i][0] || u.a !== paren[i][1]) return null;
+      for (const k in u) if (k !== 'h' && k !== 'a' && k !== 'hg' && k !== 'ag' && k !== 'd') return null;
+      if (!Number.isInteger(u.hg) || !Number.isInteger(u.ag) || u.hg < 0 || u.ag < 0 || u.hg > 35 || u.ag > 35) return null;
+      if (i === 0) dag = u.d;
+      else if (u.d !== dag) return null;
+      t += GOAL_TEKENS[u.hg] + GOAL_TEKENS[u.ag];
+    }
+    return dag === undefined ? t : [t, dag];
+  }
+
+  function pakRestEntry(e) {
+    if (!isRecord(e) || !Array.isArray(e.schema)) return e;
+    const uit = {};
+    for (const k of Object.keys(e)) if (k !== 'schema' && k !== 'uitslagen' && k !== '__proto__') uit[k] = e[k];
+    const zaad = Number.isInteger(e.z) && e.z >= 0 && e.z < 4294967296;
+    if (zaad) uit.s = somVan(e.schema);
+    else uit.schema = e.schema;
+    const rondes = Array.isArray(e.uitslagen) ? e.uitslagen : [];
+    uit.u = rondes.map(function (lijst, r) {
+      const t = rondeTekst(e.schema[r], lijst);
+      return t === null ? lijst : t;
     });
     return uit;
   }
 
-  // ---- packing straight to JSON text -------------------------------------------
-  // Saves follow nearly every action, so the stored text is written in one
-  // pass, without first building the packed records: the same text as
-  // JSON.stringify(pakIn(st)), in about a third of the time.
-
-  const sleutelTeksten = new Map();  // member name -> its JSON text with the colon
-  const EENVOUDIG_ID = /^[A-Za-z0-9_.-]*$/;
-
-  function sleutelTekst(k) {
-    let t = sleutelTeksten.get(k);
-    if (t === undefined) {
-      t = JSON.stringify(k) + ':';
-      if (sleutelTeksten.size < 1000) sleutelTeksten.set(k, t);
+  function rondeUitTekst(paren, x) {
+    const t = Array.isArray(x) ? x[0] : x;
+    const dag = Array.isArray(x) ? x[1] : undefined;
+    if (typeof t !== 'string' || !Array.isArray(paren) || t.length !== paren.length * 2 || (dag !== undefined && typeof dag !== 'string')) {
+      throw new TypeError('pakUit: een speelronde past niet bij het speelschema');
     }
-    return t;
+    const lijst = [];
+    for (let i = 0; i < paren.length; i++) {
+      const hg = GOAL_TEKENS.indexOf(t[2 * i]);
+      const ag = GOAL_TEKENS.indexOf(t[2 * i + 1]);
+      if (hg < 0 || ag < 0) throw new TypeError('pakUit: onbekend teken in een uitslag');
+      const u = { h: paren[i][0], a: paren[i][1], hg: hg, ag: ag };
+      if (dag !== undefined) u.d = dag;
+      lijst.push(u);
+    }
+    return lijst;
   }
 
-  // A record at its starting values with no other member: stored as {}.
-  function isBasisRecord(d) {
-    if (!(d.fit === 100 && d.bl === 0 && d.sch === 0 && d.geel === 0 && d.w === 0 && d.g === 0 && d.a === 0 &&
-      d.gk === 0 && d.rd === 0 && d.cs === 0 && d.cn === 0)) return false;
-    let n = 0;
-    for (const k in d) n++;  // counted without making a list: this runs for every player
-    return n === DYN_BASIS_VELDEN.length;
-  }
-
-  function dynRecordTekst(d) {
-    if (isBasisRecord(d)) return '{}';
-    let r = '';
-    for (const k in d) {
-      if (!heeft.call(d, k) || k === '__proto__') continue;
-      let v = d[k];
-      if (typeof v === 'number') {
-        if (k === 'ont') v = Math.round(v * 1000) / 1000;
-        if (v === DYN_BASIS[k] || (v === 0 && IS_NUL_VELD.has(k))) continue;  // inherited members are never numbers
-        r += (r === '' ? '' : ',') + sleutelTekst(k) + (Number.isFinite(v) ? String(v) : 'null');
-      } else {
-        const t = JSON.stringify(v);
-        if (t !== undefined) r += (r === '' ? '' : ',') + sleutelTekst(k) + t;
+  // The background leagues of a packed game, unpacked: a fixture list kept
+  // as a seed is drawn again for the league's clubs as they are now (the
+  // saved leagues must be applied first). When the world has changed under
+  // the game and the list drawn again is not the one played, the league
+  // starts afresh with a new list and no results (logged).
+  function pakRestUit(data, st) {
+    if (!Array.isArray(st.rest)) return;
+    const E = Eng();
+    st.rest = st.rest.map(function (e) {
+      if (!isRecord(e) || !heeft.call(e, 'u')) return e;
+      // the members in the order a new entry has them
+      const uit = { divisie: e.divisie, schema: e.schema, uitslagen: null };
+      for (const k of Object.keys(e)) if (k !== 's' && k !== 'u' && k !== '__proto__' && !heeft.call(uit, k)) uit[k] = e[k];
+      if (!Array.isArray(uit.schema)) {
+        const l = E.LIGAS ? E.LIGAS[e.divisie] : null;
+        const keer = l && l.keer != null ? l.keer : 2;
+        if (!Number.isInteger(e.z) || typeof E.speelschema !== 'function') throw new TypeError('pakUit: een competitie zonder speelschema');
+        uit.schema = E.speelschema(E.ligaIds(data, e.divisie), E.maakRng(e.z), keer);
+        if (somVan(uit.schema) !== e.s) {
+          logboek('opgeslagen spel: het speelschema van competitie ' + e.divisie + ' past niet meer bij de wereld; de competitie begint opnieuw');
+          uit.z = E.nieuweSeed();
+          uit.schema = E.speelschema(E.ligaIds(data, e.divisie), E.maakRng(uit.z), keer);
+          uit.uitslagen = [];
+          return uit;
+        }
       }
-    }
-    return '{' + r + '}';
+      if (!Array.isArray(e.u)) throw new TypeError('pakUit: de uitslagen van competitie ' + e.divisie + ' zijn geen lijst');
+      uit.uitslagen = e.u.map(function (x, r) {
+        return Array.isArray(x) && (x.length === 0 || isRecord(x[0])) ? x : rondeUitTekst(uit.schema[r], x);
+      });
+      return uit;
+    });
   }
 
-  function dynTekst(dyn) {
-    const ids = Object.keys(dyn);
-    let uit = '';
-    let eerst = true;
-    for (let i = 0; i < ids.length; i++) {
-      const id = ids[i];
-      const d = dyn[id];
-      const t = isRecord(d) ? dynRecordTekst(d) : JSON.stringify(d);
-      if (t === undefined) continue;
-      uit += (eerst ? '' : ',') + (EENVOUDIG_ID.test(id) ? '"' + id + '":' : JSON.stringify(id) + ':') + t;
-      eerst = false;
-    }
-    return '{' + uit + '}';
+  // ---- the whole game --------------------------------------------------------
+
+  // The game as it is stored.
+  function pakIn(st) {
+    if (!isRecord(st)) throw new TypeError('pakIn: geen spelstaat');
+    const uit = { pk: PAK_VERSIE };
+    Object.keys(st).forEach(function (k) {
+      if (k === '__proto__' || k === 'pk') return;
+      const v = st[k];
+      if (k === 'dyn' && isRecord(v)) uit.dyn = pakDynKolommen(v);
+      else if (k === 'rest' && Array.isArray(v)) uit.rest = v.map(pakRestEntry);
+      else uit[k] = v;
+    });
+    return uit;
   }
 
   function pakInTekst(st) {
-    if (!isRecord(st)) throw new TypeError('pakIn: geen spelstaat');
-    const delen = [];
-    const sleutels = Object.keys(st);
-    for (let i = 0; i < sleutels.length; i++) {
-      const k = sleutels[i];
-      if (k === '__proto__') continue;
-      const v = st[k];
-      const t = k === 'dyn' && isRecord(v) ? dynTekst(v) : JSON.stringify(v);
-      if (t !== undefined) delen.push(JSON.stringify(k) + ':' + t);
-    }
-    return '{' + delen.join(',') + '}';
+    return JSON.stringify(pakIn(st));
   }
 
-  // Puts back every base member a packed record left out; a member left out
-  // because it was 0 stays out (absent counts as 0). Changes the record in
-  // place; the map of dynamic records gets no prototype.
+  // The dynamic records of the earlier form, each whole less its base members.
+  function oudeDynUit(bron) {
+    if (!isRecord(bron)) throw new TypeError('pakUit: st.dyn is geen tabel van spelers');
+    const dyn = Object.create(null);
+    const ids = Object.keys(bron);
+    for (let i = 0; i < ids.length; i++) dyn[ids[i]] = bron[ids[i]];
+    return dyn;
+  }
+
+  // Unpacks the dynamic records (of either form) and puts back every base
+  // member left out; a member left out because it was 0 stays out (absent
+  // counts as 0). The map of dynamic records gets no prototype. The
+  // background leagues are unpacked later by `pakRestUit`, once the saved
+  // leagues are laid over the world.
   function pakUit(st) {
     if (!isRecord(st)) throw new TypeError('pakUit: geen spelstaat');
+    const nieuw = st.pk === PAK_VERSIE;
+    if (st.pk !== undefined && !nieuw) throw new TypeError('pakUit: onbekende opslagvorm ' + String(st.pk));
+    delete st.pk;
     if (st.dyn === undefined || st.dyn === null) {
       st.dyn = Object.create(null);
       return st;
     }
-    if (!isRecord(st.dyn)) throw new TypeError('pakUit: st.dyn is geen tabel van spelers');
-    const dyn = Object.create(null);
-    const bron = st.dyn;
-    const ids = Object.keys(bron);
+    const dyn = nieuw ? pakDynKolommenUit(st.dyn) : oudeDynUit(st.dyn);
+    const ids = Object.keys(dyn);
     for (let i = 0; i < ids.length; i++) {
       const id = ids[i];
-      const d = bron[id];
+      const d = dyn[id];
       if (!isRecord(d)) throw new TypeError('pakUit: het dynamische record van ' + id + ' is geen record');
       for (let j = 0; j < DYN_BASIS_VELDEN.length; j++) {
         const v = DYN_BASIS_VELDEN[j];
@@ -645,7 +894,6 @@ var Opslag = (function () {
           throw new TypeError('pakUit: ' + v + ' van ' + id + ' is geen getal');
         }
       }
-      dyn[id] = d;
     }
     st.dyn = dyn;
     return st;
@@ -714,7 +962,11 @@ var Opslag = (function () {
     E.alleLigas(data).forEach(function (k) {
       if (k === eigen || aanwezig.has(k)) return;
       if (!rnd) rnd = E.maakRng(E.nieuweSeed());
-      st.rest.push({ divisie: k, schema: E.schemaVoor(data, k, rnd), uitslagen: [] });
+      const e = { divisie: k };
+      if (typeof rnd.staat === 'function') e.z = rnd.staat();
+      e.schema = E.schemaVoor(data, k, rnd);
+      e.uitslagen = [];
+      st.rest.push(e);
       nieuw++;
     });
     const speel = functie(null, 'speelAndereDivisie');
@@ -793,6 +1045,8 @@ var Opslag = (function () {
     // records for new squad players, promotions and relegations, season and
     // league, training, contracts, derived player fields
     E.herbouwWereld(data, st, true);  // pakUit above has checked and filled every dynamic record
+    // the background leagues' fixture lists, drawn again for the saved leagues
+    pakRestUit(data, st);
     // 5. the other leagues of the running season
     vulRestAan(data, st);
     // 6. what older records lack
@@ -1230,6 +1484,8 @@ var Opslag = (function () {
     pakIn: pakIn,
     pakInTekst: pakInTekst,
     pakUit: pakUit,
+    pakRestUit: pakRestUit,
+    PAK_VERSIE: PAK_VERSIE,
     geldigSpel: geldigSpel,
     vatSamen: vatSamen,
     vulAan: vulAan,
