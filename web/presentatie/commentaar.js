@@ -28,6 +28,7 @@ var Commentaar = (function () {
   var B = typeof L === 'function' ? L(NL, EN) : NL;
   if (!B) B = NL || EN;
   if (!B) throw new Error('commentaar: de tekstbanken ontbreken (laad commentaar-nl.js en commentaar-en.js eerst)');
+  var BANK = B;
   var Z = B.Z;
   var ENGELS = B.TAAL === 'en';
   var heeft = Object.prototype.hasOwnProperty;
@@ -117,11 +118,31 @@ var Commentaar = (function () {
   // Fills a template in one pass: every {name} becomes its value or nothing,
   // and a value is never read again as a template.
   function vul(tpl, w) {
-    var t = String(tpl == null ? '' : tpl).replace(/\{([A-Za-z0-9_]+)\}/g, function (m, k) {
-      var v = w && heeft.call(w, k) ? w[k] : null;
-      return v == null ? '' : String(v);
-    });
-    return netjes(t);
+    var s = tpl == null ? '' : String(tpl);
+    var d = delenVan(s);
+    if (d.length === 1) return s;
+    var uit = d[0];
+    var leeg = false;
+    for (var i = 1; i < d.length; i += 2) {
+      var v = w && heeft.call(w, d[i]) ? w[d[i]] : null;
+      if (v == null || v === '') leeg = true;
+      else uit += String(v);
+      uit += d[i + 1];
+    }
+    return leeg ? netjes(uit) : uit;
+  }
+
+  // A template split once into its fixed texts (even places) and the names
+  // of its placeholders (odd places); the banks hold a few hundred.
+  var DELEN = new Map();
+  function delenVan(tpl) {
+    var d = DELEN.get(tpl);
+    if (!d) {
+      if (DELEN.size > 5000) DELEN.clear();
+      d = tpl.split(/\{([A-Za-z0-9_]+)\}/);
+      DELEN.set(tpl, d);
+    }
+    return d;
   }
 
   // Spaces left by an empty value: never two in a row, none before a stop.
@@ -129,13 +150,16 @@ var Commentaar = (function () {
     return t.replace(/ {2,}/g, ' ').replace(/ ([.,!?:;])/g, '$1').trim();
   }
 
+  // Sentences and parts joined by single spaces; empty ones drop out.
   function plak() {
-    var delen = [];
+    var uit = '';
     for (var i = 0; i < arguments.length; i++) {
       var d = arguments[i];
-      if (d != null && d !== '') delen.push(String(d).trim());
+      if (d == null || d === '') continue;
+      d = String(d).trim();
+      if (d !== '') uit = uit === '' ? d : uit + ' ' + d;
     }
-    return netjes(delen.join(' '));
+    return uit;
   }
 
   // ---- choosing a variant -------------------------------------------------------
@@ -164,7 +188,24 @@ var Commentaar = (function () {
   // A name can open a sentence ("de Boer schiet"): every sentence of a line
   // begins with a capital.
   function zinnen(t) {
-    return String(t).replace(/(^|[.!?]\s+)(\p{Ll})/gu, function (m, voor, letter) { return voor + letter.toUpperCase(); });
+    var s = String(t);
+    var uit = '';
+    var van = 0;
+    var begin = true;
+    for (var i = 0; i < s.length; i++) {
+      var c = s.charCodeAt(i);
+      if (begin) {
+        if (c === 32) continue;
+        begin = false;
+        var letter = s.charAt(i);
+        var groot = letter.toUpperCase();
+        if (groot !== letter && letter.toLowerCase() === letter) {
+          uit += s.slice(van, i) + groot;
+          van = i + 1;
+        }
+      } else if ((c === 46 || c === 33 || c === 63) && s.charCodeAt(i + 1) === 32) begin = true;
+    }
+    return van ? uit + s.slice(van) : s;
   }
 
   function regel(t, p, toon, geluid) {
@@ -176,7 +217,7 @@ var Commentaar = (function () {
   // A line told in parts; the parts without text drop out.
   function meerdelig(delen, p, toon) {
     var d = delen.filter(function (x) { return x && x.t; }).map(function (x) {
-      var deel = { t: zinnen(netjes(x.t)), toon: x.toon || 'rustig' };
+      var deel = { t: zinnen(x.t), toon: x.toon || 'rustig' };
       if (x.geluid) deel.geluid = x.geluid;
       return deel;
     });
@@ -189,6 +230,32 @@ var Commentaar = (function () {
     var g = { soort: soort };
     if (opties) for (var k in opties) if (heeft.call(opties, k) && opties[k] !== undefined && opties[k] !== false) g[k] = opties[k];
     return g;
+  }
+
+  // ---- women's football ----------------------------------------------------------
+
+  // The banks rewritten once for a match between two women's teams. A
+  // placeholder is hidden as a word of letters while the rewriting runs, so
+  // "zijn {rang} doelpunt" becomes "haar {rang} doelpunt" as the filled
+  // sentence would.
+  var VROUWBANK = null;
+  function vrouwBank() {
+    if (VROUWBANK) return VROUWBANK;
+    if (typeof Taal === 'undefined' || !Taal || typeof Taal.vrouw !== 'function') return BANK;
+    VROUWBANK = vrouwVan(BANK);
+    return VROUWBANK;
+  }
+  function vrouwVan(x) {
+    if (typeof x === 'string') {
+      return Taal.vrouw(x.replace(/\{([A-Za-z0-9_]+)\}/g, 'Qq$1qQ')).replace(/Qq([A-Za-z0-9_]+)qQ/g, '{$1}');
+    }
+    if (Array.isArray(x)) return x.map(vrouwVan);
+    if (x && typeof x === 'object') {
+      var o = {};
+      for (var k in x) if (heeft.call(x, k)) o[k] = vrouwVan(x[k]);
+      return o;
+    }
+    return x;
   }
 
   // ---- the commentator ----------------------------------------------------------
@@ -212,6 +279,9 @@ var Commentaar = (function () {
     var vol = clubs.map(function (c, k) { return c ? c.naam || c.kort || ids[k] : ids[k]; });
     var vrouwen = clubs.map(function (c) { return !!(c && c.v); });
     var alleVrouwen = vrouwen[0] && vrouwen[1];
+    // this commentator's banks: the women's forms throughout when both sides are women
+    var B = alleVrouwen ? vrouwBank() : BANK;
+    var Z = B.Z;
     var gemengd = vrouwen[0] !== vrouwen[1] || !!m.gemengd;
 
     // What the commentator remembers of this match.
@@ -609,25 +679,30 @@ var Commentaar = (function () {
       if (inWedstrijd === 2) return zin('tweedeVanDeWedstrijd', w);
       if (inWedstrijd === 3) return zin('hattrick', w);
       if (inWedstrijd > 3) return zin('nietTeStoppen', { rang: rang(inWedstrijd) });
-      // one remark drawn from those that fit
+      // one remark drawn from those that fit: the candidates as template and
+      // values, and only the one drawn is filled
       var kand = [];
       var rol = rolVan(s, id);
-      if (rol === 'CV') kand.push(vul(Z.extraCV, w));
-      if (rol === 'RB' || rol === 'LB' || rol === 'RVB' || rol === 'LVB') kand.push(vul(Z.extraBack, w));
+      if (rol === 'CV') kand.push([Z.extraCV, w]);
+      if (rol === 'RB' || rol === 'LB' || rol === 'RVB' || rol === 'LVB') kand.push([Z.extraBack, w]);
       var spitsGoals = m.soort === 'competitie' ? comp : alles;
-      if (rol === 'SP' && spitsGoals > 4) kand.push(vul(Z.extraSpits, { s: w.s, n: spitsGoals }));
-      if (aanvoerder(s) === id) Z.extraAanvoerder.forEach(function (x) { kand.push(vul(x, w)); });
-      if (alles === 1) kand.push(vul(Z.eersteSeizoen, w));
+      if (rol === 'SP' && spitsGoals > 4) kand.push([Z.extraSpits, { s: w.s, n: spitsGoals }]);
+      if (aanvoerder(s) === id) Z.extraAanvoerder.forEach(function (x) { kand.push([x, w]); });
+      if (alles === 1) kand.push([Z.eersteSeizoen, w]);
       else if (compK) {
         var naam = COMP_NAAM[compK];
-        var z = comp === 1 ? vul(Z['eerste_' + naam], w) : vul(Z['rang_' + naam], { rang: rang(comp) });
-        kand.push(alles > comp ? plak(z, vul(Z.totaalSeizoen, { n: alles })) : z);
+        kand.push([comp === 1 ? Z['eerste_' + naam] : Z['rang_' + naam], { rang: rang(comp) }, alles > comp ? alles : 0]);
       }
-      if (assistId && w.a) Z.extraAssist.forEach(function (x) { kand.push(vul(x, w)); });
-      if (leeftijd !== null && sp && sp.nat) kand.push(vul(Z.extraLeeftijd, { s: w.s, n: leeftijd, land: landNaam(data, sp.nat) }));
-      if (mijnTeam >= 0 && s !== mijnTeam && clubs[s] && clubs[s].trainer) kand.push(vul(Z.extraBoos, { trainer: clubs[s].trainer, t: kort[s] }));
-      if (mijnTeam >= 0 && s === mijnTeam && st.manager) kand.push(vul(Z.extraBlij, { trainer: st.manager, t: kort[s] }));
-      return kiesUit('extra', kand);
+      if (assistId && w.a) Z.extraAssist.forEach(function (x) { kand.push([x, w]); });
+      if (leeftijd !== null && sp && sp.nat) kand.push([Z.extraLeeftijd, { s: w.s, n: leeftijd, nat: sp.nat }]);
+      if (mijnTeam >= 0 && s !== mijnTeam && clubs[s] && clubs[s].trainer) kand.push([Z.extraBoos, { trainer: clubs[s].trainer, t: kort[s] }]);
+      if (mijnTeam >= 0 && s === mijnTeam && st.manager) kand.push([Z.extraBlij, { trainer: st.manager, t: kort[s] }]);
+      var gekozen = kiesUit('extra', kand);
+      if (!gekozen) return '';
+      var waarden = gekozen[1];
+      if (waarden.nat) waarden.land = landNaam(data, waarden.nat);
+      var tekst = vul(gekozen[0], waarden);
+      return gekozen[2] ? plak(tekst, vul(Z.totaalSeizoen, { n: gekozen[2] })) : tekst;
     }
 
     // ---- a chance -----------------------------------------------------------------------
@@ -1405,64 +1480,49 @@ var Commentaar = (function () {
 
     // ---- women's forms -------------------------------------------------------------------
 
-    // Names of a side to search for in a line, longest first.
-    var namenCache = null;
+    // The names of both squads and both clubs, each knowing its side, as one
+    // pattern per kind with the longest names first: the first match in a
+    // line is the first name mentioned, and a name inside a longer one is
+    // never taken for itself. A name of both sides counts as the women's.
+    var zoekers = null;
     function zoekNamen() {
-      if (namenCache) return namenCache;
-      namenCache = [0, 1].map(function (k) {
-        var namen = new Set();
+      if (zoekers) return zoekers;
+      var vk = vrouwen[0] ? 0 : 1;
+      var spelers = new Map();
+      var clubNamen = new Map();
+      [vk, 1 - vk].forEach(function (k) {
         var t = m.T[k];
-        var idsLijst = Object.keys(t.pm || {}).concat(t.veld.map(function (x) { return x.id; }), t.bank || []);
-        idsLijst.forEach(function (id) {
-          var s = speler(id);
-          if (!s) return;
-          if (s.naam && s.naam.length >= 3) namen.add(s.naam);
-          if (s.kort && s.kort.length >= 3) namen.add(s.kort);
+        Object.keys(t.pm || {}).concat(t.veld.map(function (x) { return x.id; }), t.bank || []).forEach(function (id) {
+          var sp = speler(id);
+          if (!sp) return;
+          [sp.naam, sp.kort].forEach(function (n) { if (n && n.length >= 3 && !spelers.has(n)) spelers.set(n, k === vk); });
         });
-        var cl = [vol[k], kort[k]].filter(function (x) { return x && x.length >= 3; });
-        return {
-          spelers: Array.from(namen).sort(function (a, b) { return b.length - a.length; }),
-          clubs: cl.sort(function (a, b) { return b.length - a.length; }),
-        };
+        [vol[k], kort[k]].forEach(function (n) { if (n && n.length >= 3 && !clubNamen.has(n)) clubNamen.set(n, k === vk); });
       });
-      return namenCache;
-    }
-    function blank(t, naam) {
-      return t.split(naam).join(' '.repeat(naam.length));
-    }
-    function eersteVindplaats(t, namen) {
-      var best = -1;
-      namen.forEach(function (n) {
-        var i = t.indexOf(n);
-        if (i >= 0 && (best < 0 || i < best)) best = i;
-      });
-      return best;
+      function patroon(namen) {
+        var lijst = Array.from(namen.keys()).sort(function (a, b) { return b.length - a.length; });
+        return lijst.length ? new RegExp(lijst.map(function (n) { return n.replace(/[.*+?^${}()|[\]\\]/g, '\\$&'); }).join('|')) : null;
+      }
+      zoekers = { spelers: spelers, clubs: clubNamen, sp: patroon(spelers), cl: patroon(clubNamen) };
+      return zoekers;
     }
     // Whether a line of a mixed match is about the women's team: the first
     // player named decides, else the first club named.
     function overVrouwen(t) {
-      var vk = vrouwen[0] ? 0 : 1;
-      var namen = zoekNamen();
-      var vrouwT = namen[vk];
-      var manT = namen[1 - vk];
-      var kopie = t;
-      vrouwT.spelers.concat(vrouwT.clubs).forEach(function (n) { kopie = blank(kopie, n); });
-      var v = eersteVindplaats(t, vrouwT.spelers);
-      var mn = eersteVindplaats(kopie, manT.spelers);
-      if (v >= 0 || mn >= 0) return v >= 0 && (mn < 0 || v < mn);
-      var vc = eersteVindplaats(t, vrouwT.clubs);
-      var mc = eersteVindplaats(kopie, manT.clubs);
-      return vc >= 0 && (mc < 0 || vc < mc);
+      var z = zoekNamen();
+      var x = z.sp && z.sp.exec(t);
+      if (x) return z.spelers.get(x[0]) === true;
+      x = z.cl && z.cl.exec(t);
+      return !!x && z.clubs.get(x[0]) === true;
     }
     function vrouwVorm(r) {
       if (!r || typeof Taal === 'undefined' || !Taal || typeof Taal.vrouw !== 'function') return r;
-      var om;
-      if (alleVrouwen) om = true;
-      else if (gemengd) om = overVrouwen(r.t);
-      else om = false;
-      if (!om) return r;
-      r.t = Taal.vrouw(r.t);
-      if (r.delen) r.delen.forEach(function (d) { d.t = Taal.vrouw(d.t); });
+      // a women's match speaks from the rewritten banks already
+      if (alleVrouwen || !gemengd || !overVrouwen(r.t)) return r;
+      if (r.delen) {
+        r.delen.forEach(function (d) { d.t = Taal.vrouw(d.t); });
+        r.t = r.delen.map(function (d) { return d.t; }).join(' ');
+      } else r.t = Taal.vrouw(r.t);
       return r;
     }
 
