@@ -504,7 +504,7 @@
     var s = st();
     var d = data();
     var D = E().DAG;
-    if (!s || !d || !fn(D, 'doorTot') || bezigMet) return;
+    if (!s || !d || !(fn(D, 'doorgaan') || fn(D, 'doorTot')) || bezigMet) return;
     var vandaag = fn(D, 'wedstrijdVandaag') ? D.wedstrijdVandaag(s) : null;
     if (vandaag) {
       K.toon('wedstrijd', 'b-aftrap');
@@ -513,7 +513,9 @@
     }
     bezigMet = s;
     var scherm = K.toestand.scherm;
-    return Promise.resolve(D.doorTot(d, s, true)).then(function (r) {
+    // a run of days gives the page back between days and can be stopped
+    var run = fn(D, 'doorgaan') ? D.doorgaan(d, s, true) : D.doorTot(d, s, true);
+    return Promise.resolve(run).then(function (r) {
       bezigMet = null;
       if (st() !== s) return;
       r = r || {};
