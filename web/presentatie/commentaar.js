@@ -1022,10 +1022,18 @@ var Commentaar = (function () {
       var lr = ligaRonde();
       var w = { stadion: stadion(), stad: stad(), thuis: vol[0], uit: vol[1], r: lr.r, liga: ligaNaam(lr.div) };
       regels.push(regel(zin(w.liga ? 'welkomLiga' : 'welkomKaal', w), 3, 'rustig'));
-      if (lr.r === 1) {
-        regels.push(regel(zin('seizoenBegint'), 1, 'rustig'));
-        return;
+      if (lr.r === 1) regels.push(regel(zin('seizoenBegint'), 1, 'rustig'));
+      else standRegels(regels, lr);
+      if (lr.r <= 4 && Array.isArray(st.historie) && st.historie.length) {
+        var vorig = st.historie[st.historie.length - 1];
+        if (vorig && String(vorig.divisie) === String(lr.div) && (vorig.kampioen === ids[0] || vorig.kampioen === vol[0])) {
+          regels.push(regel(zin('kampioen', { club: vol[0] }), 1, 'rustig'));
+        }
       }
+    }
+
+    // Both positions, the matches left and what is at stake at the top or the bottom.
+    function standRegels(regels, lr) {
       var rij = [standRij(ids[0]), standRij(ids[1])];
       if (!rij[0] || !rij[1]) return;
       regels.push(regel(plak(
@@ -1045,12 +1053,6 @@ var Commentaar = (function () {
       if (p0 <= 2 && p1 <= 2 && gespeeld >= 0.5) regels.push(regel(zin('topper'), 2, 'rustig'));
       else if (p0 <= 3 && p1 <= 3 && gespeeld >= 0.3) regels.push(regel(zin('topduel'), 1, 'rustig'));
       else if (aantal && p0 > aantal - (degr + 1) && p1 > aantal - (degr + 1) && gespeeld >= 0.5) regels.push(regel(zin('degradatieduel'), 2, 'rustig'));
-      if (lr.r <= 4 && Array.isArray(st.historie) && st.historie.length) {
-        var vorig = st.historie[st.historie.length - 1];
-        if (vorig && String(vorig.divisie) === String(lr.div) && (vorig.kampioen === ids[0] || vorig.kampioen === vol[0])) {
-          regels.push(regel(zin('kampioen', { club: vol[0] }), 1, 'rustig'));
-        }
-      }
     }
 
     function bekerNaam() {
