@@ -506,7 +506,8 @@
         var M = E().MARKT;
         var publiek = null;
         try { publiek = M && typeof M.publiek === 'function' ? M.publiek(d, s, Wx.m.thuis, Wx.m) : null; } catch (e) { publiek = null; }
-        Promise.resolve(G.start({ capaciteit: thuis && thuis.cap || 20000, publiek: publiek, belang: belang(d, s, Wx) }))
+        Promise.resolve(G.start({ capaciteit: thuis && thuis.capaciteit || 20000,
+          toeschouwers: typeof publiek === 'number' ? publiek : publiek && publiek.aantal, belang: belang(d, s, Wx) }))
           .catch(function () { /* the crowd is never in the way */ });
       }
     }
