@@ -389,6 +389,31 @@ test('the build-up: greeting by kick-off time, every kind of match, a 3-5-2 line
   }
 });
 
+test('standings sentences in the build-up: positions, matches left, the top match', () => {
+  for (const taal of ['nl', 'en']) {
+    const ctx = pagina(taal);
+    const Z = ctx.Commentaar.BANK.Z;
+    const st = nieuweStaat(ctx, ['amstel', 'maasstad']);
+    st.divisie = 1;
+    st.schema = Array.from({ length: 34 }, () => []);
+    st.uitslagen = [[{ h: 'amstel', a: 'lichtstad', hg: 3, ag: 0 }, { h: 'maasstad', a: 'domstad', hg: 1, ag: 0 }, { h: 'hofstad', a: 'tukkers', hg: 0, ag: 0 }]];
+    const opbouw = (ronde) => {
+      st.ronde = ronde;
+      const { m } = wedstrijd(ctx, 'amstel', 'maasstad', { seed: 1 }, st);
+      return Array.from(ctx.Commentaar.maak({ data: ctx.TRIVELO_DATA, st, m }).voorbeschouwing(), (r) => r.t);
+    };
+    if (typeof ctx.Engine.positie !== 'function') continue;
+    const laat = opbouw(31);
+    assert.ok(laat[0].includes('32'), laat[0]);
+    const punten = ctx.Commentaar.vul(Z.positie, { club: 'Amstelsche FC', pos: 1, punten: '3 ' + Z.punten });
+    assert.ok(laat.some((t) => t.startsWith(punten) && t.includes(ctx.Commentaar.rang(2))), laat.join('\n'));
+    assert.ok(laat.includes(ctx.Commentaar.vul(Z.nogTeGaan, { n: 3 })));
+    assert.ok(laat.includes(Z.topper));
+    assert.ok(!opbouw(33).includes(Z.topper) || opbouw(33).includes(Z.nogEen));
+    assert.ok(opbouw(0).includes(Z.seizoenBegint));
+  }
+});
+
 test('the summary: the goals line with minutes, penalties and own goals; none for a goalless match', () => {
   const ctx = pagina('nl');
   const Z = ctx.Commentaar.BANK.Z;
