@@ -49,10 +49,23 @@ function* bestanden(opties) {
   }
 }
 
+// The generated world's scripts only name the compact files beside them; the
+// page fetches those after its first screen. Here the world is made ready at
+// once, right after the engine's world module has loaded, so every later
+// script and every test finds TRIVELO_DATA and TRIVELO_OUD as before.
+function wereldKlaarNa(src, g, geladen) {
+  if (src !== 'engine/wereld.js' || !g.Engine || typeof g.Engine.laadWereldNu !== 'function') return;
+  const naast = { TRIVELO_DATA: geladen.get('data.js'), TRIVELO_OUD: geladen.get('oudspelers.js') };
+  g.Engine.laadWereldNu((naam, globaal) => fs.readFileSync(path.join(path.dirname(naast[globaal] || path.join(WEB, 'x')), naam), 'utf8'));
+}
+
 function laadPagina(opties = {}) {
   const ctx = maakContext(opties.globals || {});
-  for (const [, bestand] of bestanden(opties)) {
+  const geladen = new Map();
+  for (const [src, bestand] of bestanden(opties)) {
     vm.runInContext(fs.readFileSync(bestand, 'utf8'), ctx, { filename: bestand });
+    geladen.set(src, bestand);
+    wereldKlaarNa(src, ctx, geladen);
   }
   return ctx;
 }
@@ -61,8 +74,11 @@ function laadPagina(opties = {}) {
 // them (the benchmarks compare both; a vm context makes every global lookup
 // slower). Returns the global object.
 function laadHier(opties = {}) {
-  for (const [, bestand] of bestanden(opties)) {
+  const geladen = new Map();
+  for (const [src, bestand] of bestanden(opties)) {
     vm.runInThisContext(fs.readFileSync(bestand, 'utf8'), { filename: bestand });
+    geladen.set(src, bestand);
+    wereldKlaarNa(src, globalThis, geladen);
   }
   return globalThis;
 }

@@ -1,8 +1,8 @@
 'use strict';
 // The world generator and validator: byte-identical output matching the
-// recorded checksums, the generated world passing every rule, the validator
-// naming the rule and the ids on broken data, and the page indexing the full
-// generated world.
+// recorded checksums, the compact form that unpacks to exactly the world, the
+// generated world passing every rule, the validator naming the rule and the
+// ids on broken data, and the page indexing the full generated world.
 const test = require('node:test');
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
@@ -10,7 +10,8 @@ const os = require('node:os');
 const path = require('node:path');
 const { execFileSync } = require('node:child_process');
 const { valideer, laadBestand } = require('../../tools/wereld/valideer.js');
-const { laadPagina, FIXTURES } = require('../harness');
+const { laadPagina, FIXTURES, KLEINE_WERELD, WEB } = require('../harness');
+const { pakWereldIn, pakOudIn } = require('../../tools/wereld/inpakken.js');
 
 const GEN = path.join(__dirname, '..', '..', 'tools', 'wereld', 'genereer.js');
 const VASTGELEGD = JSON.parse(fs.readFileSync(path.join(__dirname, '..', '..', 'tools', 'wereld', 'checksums.json'), 'utf8'));
@@ -29,12 +30,69 @@ test('the generator writes the recorded files, byte for byte, whatever the time 
   assert.match(uit, /geschreven: .*data\.js/);
   assert.match(uit, /checksums kloppen/);
   genereerNaar(tweede, { TZ: 'Pacific/Kiritimati', LANG: 'tr_TR.UTF-8', LC_ALL: 'tr_TR.UTF-8' });
-  for (const naam of ['data.js', 'oudspelers.js']) {
+  const namen = ['data.js', 'oud.json', 'oudspelers.js', 'wereld.json'];
+  for (const naam of namen) {
     assert.ok(fs.readFileSync(path.join(eerste, naam)).equals(fs.readFileSync(path.join(tweede, naam))), naam + ' differs between runs');
   }
-  assert.deepEqual(Object.keys(VASTGELEGD.bestanden).sort(), ['web/data.js', 'web/oudspelers.js']);
+  assert.deepEqual(Object.keys(VASTGELEGD.bestanden).sort(), namen.map((n) => 'web/' + n));
+  // The compact files unpack to the world as it was before they existed: the
+  // fingerprints of the full forms (checked by --controleer) are those of the
+  // files the page used to load.
+  assert.deepEqual(VASTGELEGD.volledig, {
+    TRIVELO_DATA: 'f801b865cd44a7f2a2d337e935dd06775fb4b8ad79b807b40f05298b14dfc8d9',
+    TRIVELO_OUD: '45a769b230fc6e87f6a568ff0c5f75a8bad356a638fcbfb320acb4bdd786c039',
+  });
   // No temporary files are left behind.
-  assert.deepEqual(fs.readdirSync(eerste).sort(), ['data.js', 'oudspelers.js']);
+  assert.deepEqual(fs.readdirSync(eerste).sort(), namen);
+});
+
+test('the page preloads the files the generated scripts name, and its small script tells the figures the world has', () => {
+  const ctx = laadPagina({ vervang: { 'data.js': path.join(eerste, 'data.js'), 'oudspelers.js': path.join(eerste, 'oudspelers.js') } });
+  const html = fs.readFileSync(path.join(WEB, 'index.html'), 'utf8');
+  const voorgeladen = [...html.matchAll(/<link rel="preload" href="([^"]+)" as="fetch" crossorigin>/g)].map((m) => m[1]);
+  assert.deepEqual(voorgeladen, [ctx.TRIVELO_WERELD.bestand, ctx.TRIVELO_OUD_BRON.bestand]);
+  // Before the world is loaded the start screen shows these figures.
+  assert.deepEqual({ ...ctx.TRIVELO_WERELD.cijfers }, { ...ctx.Engine.wereldCijfers(ctx.TRIVELO_DATA) });
+  assert.equal(ctx.TRIVELO_WERELD.seizoen, ctx.TRIVELO_DATA.seizoen);
+  assert.equal(ctx.TRIVELO_WERELD.peildatum, ctx.TRIVELO_DATA.peildatum);
+});
+
+test('the compact form carries every kind of value a player record holds, and refuses what it cannot carry', () => {
+  const basis = (id, extra = {}) => ({ id, nr: null, naam: 'Jan de Vries', kort: 'de Vries', nat: 'nl', pos: 'K', lft: null, score: 20,
+    waarde: null, geschat: true, rol: 'K', rol2: null, ...extra });
+  const data = {
+    seizoen: '2026/27', competitie: 'Eredivisie', peildatum: '8 oktober 2026', landen: {}, en: {}, europa: {},
+    clubs: [
+      { id: 'aa', naam: 'A', spelers: [
+        basis('aa-1'),
+        basis('aa-2', { nr: 0, naam: 'Nguyen Van An', kort: 'Nguyen', pos: 'M', lft: 59, score: 95, waarde: 0, geschat: false, rol: 'VM', rol2: 'SP' }),
+        basis('aa-7', { naam: 'Pelé', kort: 'Pelé', pos: 'A', rol: 'LA', breed: true, wb: 'RL', gd: '1967-02-28', pa: 95, talent: 1.7 }),
+        basis('aa-x9', { naam: 'Ana', kort: 'Silva', pos: 'V', rol: 'RB', v: true, ama: 1, jeugd: 1, huur: { van: 'bb', tot: '2027-06' }, van: 'bb-j3' }),
+        basis('aa-8', { waarde: 248.98, talent: 0.6 }),
+      ], jeugd: [basis('aa-9', { jeugd: 1 })], land: 'nl', uitgeleend: [basis('aa-10', { uit: { aan: 'FC Elders', tot: '2026-12' } })] },
+      { id: 'bb', naam: 'B', spelers: [], jeugd: [], land: 'be' },
+    ],
+  };
+  const ctx = laadPagina({ vervang: KLEINE_WERELD, tot: 'engine/wereld.js' });
+  const terug = ctx.Engine.pakWereldUit(pakWereldIn(data));
+  assert.equal(JSON.stringify(terug), JSON.stringify(data));
+  const oud = { 'aa-201': ['aa', 'j', basis('aa-201', { jeugd: 1 })], 'bb-202': ['bb', 's', basis('bb-202', { gd: '2000-01-01' })] };
+  assert.equal(JSON.stringify(ctx.Engine.pakOudUit(pakOudIn(oud))), JSON.stringify(oud));
+  // A record that would load differently is refused, naming the player.
+  const weigert = [
+    ['sleutel wb staat niet op zijn plaats', (s) => { const { wb } = s; delete s.wb; s.wb = wb; }],
+    ['onbekende sleutel bron', (s) => { s.bron = 12345; }],
+    ['rol en pos passen niet', (s) => { s.pos = 'K'; }],
+    ['sleutel nr ontbreekt of staat niet op zijn plaats', (s) => { delete s.nr; }],
+    ['breed is true', (s) => { s.breed = false; }],
+    ['het id begint niet met het id van de club aa', (s) => { s.id = 'bb-99'; }],
+  ];
+  for (const [wat, breek] of weigert) {
+    const kopie = JSON.parse(JSON.stringify(data));
+    const s = kopie.clubs[0].spelers[2];
+    breek(s);
+    assert.throws(() => pakWereldIn(kopie), (e) => e.message.includes(wat) && e.message.includes(s.id), wat);
+  }
 });
 
 test('the generated world passes every rule, counts included', () => {

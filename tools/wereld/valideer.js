@@ -397,9 +397,16 @@ function valideer(data, oud, opties = {}) {
   return uitslag();
 }
 
+// The page global a generated script makes. The generated world's scripts
+// only name their compact file (beside them); that is unpacked by the page's
+// own world module, as the page does.
 function laadBestand(bestand, naam) {
   const ctx = vm.createContext({});
   vm.runInContext(fs.readFileSync(bestand, 'utf8'), ctx, { filename: bestand });
+  if (ctx[naam] === undefined && (ctx.TRIVELO_WERELD || ctx.TRIVELO_OUD_BRON)) {
+    vm.runInContext(fs.readFileSync(path.join(WEB, 'engine', 'wereld.js'), 'utf8'), ctx, { filename: 'engine/wereld.js' });
+    ctx.Engine.laadWereldNu((naamBestand) => fs.readFileSync(path.join(path.dirname(bestand), naamBestand), 'utf8'));
+  }
   return ctx[naam];
 }
 
@@ -417,6 +424,9 @@ function main(argv) {
     return 2;
   }
   const fouten = valideer(data, oud, { tellingen });
+  // the season module's regional groups, made from the full world
+  const groepen = require('../groepen/controle');
+  if (tellingen && fs.existsSync(groepen.BESTAND)) fouten.push(...groepen.controleer(data, laadLigas(), groepen.laadGroepen()));
   if (!fouten.length) {
     console.log('valideer: ' + path.relative(process.cwd(), dataPad) + (oud ? ' en ' + path.relative(process.cwd(), oudPad) : '') + ' voldoen aan alle regels');
     return 0;

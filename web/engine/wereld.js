@@ -1,9 +1,17 @@
-/* World lookups.
+/* World lookups and the loading of the world.
    Owns: the index of the world database (club by id, player by id, the club
    whose squad holds a player), the free-agents pseudo-club `vrij`, the
-   registration of national teams as clubs, and the restoring of players of
+   registration of national teams as clubs, the restoring of players of
    an earlier edition of the database (TRIVELO_OUD) that a saved game still
-   names.
+   names, and the loading of both objects.
+   Loading: the generated `data.js` and `oudspelers.js` are small scripts
+   that name the files holding the world and the earlier-edition players in
+   their compact form (TRIVELO_WERELD, TRIVELO_OUD_BRON; the form is written
+   by tools/wereld/inpakken.js). `wereldKlaar` fetches both once, lets the
+   page draw its first screen, then unpacks them into TRIVELO_DATA and
+   TRIVELO_OUD and builds the index; whatever needs the world waits for it.
+   A page that already has TRIVELO_DATA (a test world) is ready at once;
+   `laadWereldNu` does the same synchronously from texts (tests and tools).
    The index is built in one pass and cached per world object (a WeakMap on
    the object's identity); it is not rebuilt when squads change: whoever moves
    a player updates `clubVan` (and adds new players to `speler`) itself.
@@ -11,7 +19,8 @@
    Map: "__proto__", "constructor" and unknown ids simply give nothing.
    Attached as Engine.indexeer, Engine.herindexeer, Engine.club,
    Engine.speler, Engine.clubVan, Engine.metVrij, Engine.registreerClub,
-   Engine.herstelOud. */
+   Engine.herstelOud, Engine.pakWereldUit, Engine.pakOudUit,
+   Engine.wereldKlaar, Engine.laadWereldNu, Engine.wereldKop. */
 (function () {
   'use strict';
 
@@ -199,6 +208,231 @@
     return uit;
   }
 
+  // ---- the compact form (written by tools/wereld/inpakken.js) ---------------
+
+  const VORM = 1;
+  const ROLLEN = ['K', 'RB', 'CV', 'LB', 'VM', 'CM', 'AM', 'RM', 'LM', 'RA', 'LA', 'SP'];
+  const LIJN = ['K', 'V', 'V', 'V', 'M', 'M', 'M', 'M', 'M', 'A', 'A', 'A'];
+  const WB = [undefined, 'R', 'L', 'RL'];
+
+  function leesDocument(bron, soort) {
+    const doc = typeof bron === 'string' ? JSON.parse(bron) : bron;
+    if (!doc || doc.vorm !== VORM || !Array.isArray(doc.teksten) || !doc.spelers || !doc[soort] || typeof doc[soort] !== 'object') {
+      throw new TypeError('wereld: geen ' + soort + ' in de compacte vorm ' + VORM);
+    }
+    return doc;
+  }
+
+  // Player i of the columns k, with the given id. The keys are made in the
+  // order the generator writes them, so every record of one kind shares its
+  // shape; the rare keys follow in vulZeldzaam.
+  function bouwSpeler(k, T, i, id) {
+    const kort = T[k.kort[i]];
+    const n = k.naam[i];
+    const vorm = n % 3;
+    const deel = T[(n - vorm) / 3];
+    const r = k.rol[i];
+    const rol = r % 12;
+    const rol2 = (r - rol) / 12;
+    const nr = k.nr[i];
+    const lft = k.lft[i];
+    const f = k.f[i];
+    const s = {
+      id: id, nr: nr === 0 ? null : nr - 1, naam: vorm === 0 ? deel + kort : vorm === 1 ? kort + deel : deel, kort: kort,
+      nat: T[k.nat[i]], pos: LIJN[rol], lft: lft === 0 ? null : lft, score: k.score[i], waarde: k.waarde[i],
+      geschat: (f & 1) === 1, rol: ROLLEN[rol], rol2: rol2 === 0 ? null : ROLLEN[rol2 - 1],
+    };
+    if (f & 2) s.breed = true;
+    if (f & 12) s.wb = WB[(f >> 2) & 3];
+    const gd = k.gd[i];
+    if (gd !== 0) s.gd = T[gd - 1];
+    const pa = k.pa[i];
+    if (pa !== 0) s.pa = pa;
+    const talent = k.talent[i];
+    if (talent !== 0) s.talent = talent;
+    if (f & 16) s.v = true;
+    if (f & 32) s.ama = 1;
+    if (f & 64) s.jeugd = 1;
+    return s;
+  }
+
+  // The rare keys, in their order: a loan in, the old academy id, a loan out.
+  function vulZeldzaam(k, T, spelers) {
+    for (const [i, van, tot] of k.huur) spelers[i].huur = { van: T[van], tot: T[tot] };
+    for (const [i, van] of k.van) spelers[i].van = van;
+    for (const [i, aan, tot] of k.uit) spelers[i].uit = { aan: T[aan], tot: T[tot] };
+  }
+
+  function isSpelerLijst(naam) {
+    return naam === 'spelers' || naam === 'jeugd' || naam === 'uitgeleend';
+  }
+
+  // The world database from its compact form (JSON text or the parsed document).
+  function pakWereldUit(bron) {
+    const doc = leesDocument(bron, 'wereld');
+    const k = doc.spelers;
+    const T = doc.teksten;
+    const data = doc.wereld;
+    if (!Array.isArray(data.clubs)) throw new TypeError('wereld: de compacte wereld heeft geen lijst clubs');
+    const alle = new Array(k.score.length);
+    let i = 0;
+    for (const c of data.clubs) {
+      const voor = c.id + '-';
+      let teller = 0;
+      for (const naam of Object.keys(c)) {
+        if (!isSpelerLijst(naam)) continue;
+        const lijst = new Array(c[naam]);
+        for (let j = 0; j < lijst.length; j++, i++) {
+          // 0: the club's next number; a number: the numbering jumps; a text: the id's own end
+          const w = k.id[i];
+          let achter;
+          if (w === 0) achter = ++teller;
+          else if (typeof w === 'number') achter = teller = w;
+          else achter = w;
+          alle[i] = lijst[j] = bouwSpeler(k, T, i, voor + achter);
+        }
+        c[naam] = lijst;
+      }
+    }
+    if (i !== alle.length) throw new TypeError('wereld: de clubs tellen ' + i + ' spelers, de kolommen ' + alle.length);
+    vulZeldzaam(k, T, alle);
+    return data;
+  }
+
+  // The earlier-edition players (TRIVELO_OUD) from their compact form.
+  function pakOudUit(bron) {
+    const doc = leesDocument(bron, 'oud');
+    const k = doc.spelers;
+    const T = doc.teksten;
+    const oud = doc.oud;
+    const alle = [];
+    for (const id of Object.keys(oud)) {
+      const t = oud[id];
+      const s = bouwSpeler(k, T, t[2], id);
+      alle[t[2]] = s;
+      t[2] = s;
+    }
+    vulZeldzaam(k, T, alle);
+    return oud;
+  }
+
+  // ---- loading ----------------------------------------------------------------
+
+  const perf = typeof performance !== 'undefined' && performance && typeof performance.measure === 'function' ? performance : null;
+
+  // Runs a step and marks its time for the start benchmark (bench/start.js).
+  function meet(naam, werk) {
+    if (!perf) return werk();
+    const t0 = perf.now();
+    const uit = werk();
+    perf.measure('trivelo:' + naam, { start: t0, end: perf.now() });
+    return uit;
+  }
+
+  function isWereld(x) {
+    return !!x && typeof x === 'object' && Array.isArray(x.clubs);
+  }
+
+  function heeftOud() {
+    return !!globalThis.TRIVELO_OUD && typeof globalThis.TRIVELO_OUD === 'object';
+  }
+
+  // The file a generated script names, or null.
+  function bestandVan(bron) {
+    return bron && typeof bron === 'object' && typeof bron.bestand === 'string' && bron.bestand !== '' ? bron.bestand : null;
+  }
+
+  function haal(naam) {
+    return fetch(naam, { credentials: 'same-origin' }).then(function (r) {
+      if (!r.ok) throw new Error('wereld: ' + naam + ' gaf ' + r.status);
+      return r.text();
+    });
+  }
+
+  // A turn of the event loop; after the first, the page has drawn a frame
+  // (the start screen with its focused heading) before the large work
+  // begins. A hidden page draws no frames: the timer goes on without it.
+  function pauze(naTekenen) {
+    return new Promise(function (klaar) {
+      if (!naTekenen) { setTimeout(klaar, 0); return; }
+      let gedaan = false;
+      const verder = function () { if (!gedaan) { gedaan = true; setTimeout(klaar, 0); } };
+      if (typeof requestAnimationFrame === 'function') requestAnimationFrame(verder);
+      setTimeout(verder, 50);
+    });
+  }
+
+  async function laad() {
+    const G = globalThis;
+    const wereldBestand = isWereld(G.TRIVELO_DATA) ? null : bestandVan(G.TRIVELO_WERELD);
+    const oudBestand = heeftOud() ? null : bestandVan(G.TRIVELO_OUD_BRON);
+    if (!isWereld(G.TRIVELO_DATA) && !wereldBestand) throw new Error('wereld: er is geen wereld-database');
+    const [wereld, oud] = await Promise.all([wereldBestand && haal(wereldBestand), oudBestand && haal(oudBestand)]);
+    await pauze(true);
+    if (wereld !== null && !isWereld(G.TRIVELO_DATA)) {
+      const doc = meet('ontleden', function () { return JSON.parse(wereld); });
+      await pauze();
+      G.TRIVELO_DATA = meet('opbouwen', function () { return pakWereldUit(doc); });
+      await pauze();
+    }
+    if (oud !== null && !heeftOud()) {
+      G.TRIVELO_OUD = meet('opbouwen', function () { return pakOudUit(oud); });
+    }
+    meet('index', function () { indexeer(G.TRIVELO_DATA); });
+    return G.TRIVELO_DATA;
+  }
+
+  let laden = null;
+
+  // Loads the world and the earlier-edition players once; resolves with
+  // TRIVELO_DATA, indexed. Every caller gets the same promise.
+  function wereldKlaar() {
+    if (!laden) laden = laad();
+    return laden;
+  }
+
+  // The same at once, from texts that `lees(file name, global name)` gives:
+  // for tests and tools, which have no page to fetch from.
+  function laadWereldNu(lees) {
+    const G = globalThis;
+    const wereldBestand = isWereld(G.TRIVELO_DATA) ? null : bestandVan(G.TRIVELO_WERELD);
+    const oudBestand = heeftOud() ? null : bestandVan(G.TRIVELO_OUD_BRON);
+    if (wereldBestand) G.TRIVELO_DATA = pakWereldUit(lees(wereldBestand, 'TRIVELO_DATA'));
+    if (oudBestand) G.TRIVELO_OUD = pakOudUit(lees(oudBestand, 'TRIVELO_OUD'));
+    if (isWereld(G.TRIVELO_DATA) && !laden) laden = Promise.resolve(G.TRIVELO_DATA);
+    return G.TRIVELO_DATA;
+  }
+
+  // Figures of a world: countries with a league (a women's league counting
+  // with a country of its own), leagues with clubs, and their clubs.
+  function wereldCijfers(data) {
+    const uit = { landen: 0, ligas: 0, clubs: 0 };
+    if (!isWereld(data) || typeof E.alleLigas !== 'function' || !E.LIGAS) return uit;
+    const keys = E.alleLigas(data);
+    const inLiga = new Set(keys.map(String));
+    const landen = new Set();
+    for (const k of keys) if (E.LIGAS[k] && E.LIGAS[k].land) landen.add(E.LIGAS[k].land);
+    uit.landen = landen.size;
+    uit.ligas = keys.length;
+    uit.clubs = data.clubs.filter(function (c) { return c && inLiga.has(String(c.divisie)); }).length;
+    return uit;
+  }
+
+  // What the start screen tells of the world: season, reference date and
+  // figures. The generated world carries them in its small script, so they
+  // are there before the world is loaded; a test world gives them itself.
+  function wereldKop() {
+    const G = globalThis;
+    const w = G.TRIVELO_WERELD;
+    if (w && typeof w === 'object' && w.cijfers) return { seizoen: w.seizoen, peildatum: w.peildatum, cijfers: w.cijfers };
+    const data = isWereld(G.TRIVELO_DATA) ? G.TRIVELO_DATA : null;
+    if (!data) return null;
+    return { seizoen: data.seizoen, peildatum: data.peildatum, cijfers: wereldCijfers(data) };
+  }
+
   const E = globalThis.Engine || (globalThis.Engine = {});
-  Object.assign(E, { indexeer, herindexeer, club, speler, clubVan, metVrij, registreerClub, herstelOud, VRIJ_ID });
+  Object.assign(E, {
+    indexeer, herindexeer, club, speler, clubVan, metVrij, registreerClub, herstelOud, VRIJ_ID,
+    pakWereldUit, pakOudUit, wereldKlaar, laadWereldNu, wereldCijfers, wereldKop,
+  });
 })();

@@ -2,8 +2,11 @@
    Owns the screens `start` (the heading and introduction, the status
    paragraph, the language choice while the player has not chosen one, the way
    to the settings and help, and the small print about the world and the
-   version) and `instellingen` (the language, how long screens open, and the
-   version), with their actions: `zetTaal` (use the chosen language) and the
+   version; drawn at once while the world loads, with whatever needs the
+   world or the stored game in the part `start-wereld`, which says that it is
+   loading, or why it failed with the action `herlaadPagina`) and
+   `instellingen` (the language, how long screens open, and the version),
+   with their actions: `zetTaal` (use the chosen language) and the
    change handler `vouwStandaard` (sections of long screens collapsed or
    expanded; forgets the choices per section).
    Drawn through the screen framework (`Kader`); the settings record and its
@@ -25,22 +28,24 @@
       : esc(nl) + ' / <span lang="en">' + esc(en) + '</span>';
   }
 
-  // Figures of the world: countries with a league (a women's league with a
-  // country of its own), leagues with clubs, and their clubs.
-  function wereldCijfers() {
-    var data = K.wereld();
+  // Season, reference date and figures of the world; there before the world
+  // itself has loaded (engine/wereld.js).
+  function wereldKop() {
     var E = globalThis.Engine || {};
-    var uit = { landen: 0, ligas: 0, clubs: 0, seizoen: data && data.seizoen ? String(data.seizoen) : '',
-      peildatum: data && data.peildatum ? String(data.peildatum) : '' };
-    if (!data || !Array.isArray(data.clubs) || typeof E.alleLigas !== 'function' || !E.LIGAS) return uit;
-    var keys = E.alleLigas(data);
-    var inLiga = new Set(keys.map(String));
-    var landen = new Set();
-    keys.forEach(function (k) { if (E.LIGAS[k] && E.LIGAS[k].land) landen.add(E.LIGAS[k].land); });
-    uit.landen = landen.size;
-    uit.ligas = keys.length;
-    uit.clubs = data.clubs.filter(function (c) { return c && inLiga.has(String(c.divisie)); }).length;
-    return uit;
+    var kop = typeof E.wereldKop === 'function' ? E.wereldKop() : null;
+    var c = kop && kop.cijfers ? kop.cijfers : {};
+    return { seizoen: kop && kop.seizoen ? String(kop.seizoen) : '', peildatum: kop && kop.peildatum ? String(kop.peildatum) : '',
+      landen: c.landen || 0, ligas: c.ligas || 0, clubs: c.clubs || 0 };
+  }
+
+  // How far the page's start is: 'laden' while the world and the stored
+  // game are being read (App, the screen module's start), 'fout' when the
+  // world could not be loaded, else 'klaar'.
+  function startStaat() {
+    var A = globalThis.App;
+    if (A && A.fout) return 'fout';
+    if ((A && A.gereed === false) || !K.wereld()) return 'laden';
+    return 'klaar';
   }
 
   var MAANDEN_NL = ['januari', 'februari', 'maart', 'april', 'mei', 'juni', 'juli', 'augustus', 'september', 'oktober',
@@ -77,9 +82,50 @@
 
   // ---- the start screen ------------------------------------------------------------
 
+  // The sentence when the world could not be loaded (the reason is in the log).
+  function startFout() {
+    return L('De spelwereld kon niet worden geladen. Laad de pagina opnieuw om het nog eens te proberen.',
+      'The game world could not be loaded. Reload the page to try again.');
+  }
+
+  // What waits for the world and the stored game: the language choice, the
+  // ways to settings and help (they read and write the stored settings), and
+  // everything about a game. While it waits, a status line says so.
+  function startWereldDeel(staat, inst) {
+    if (staat === 'laden') {
+      return '<p id="start-laden" role="status">' + esc(L('Even geduld: de spelwereld met alle clubs en spelers wordt geladen.',
+        'One moment: the game world with every club and player is loading.')) + '</p>';
+    }
+    if (staat === 'fout') {
+      return '<div class="kaart waarschuwing"><p id="start-fout">' + esc(startFout()) + '</p>' +
+        '<p><button type="button" class="hoofd" data-actie="herlaadPagina">' +
+        esc(L('Pagina opnieuw laden', 'Reload the page')) + '</button></p></div>';
+    }
+    var h = '';
+    if (!K.spel() && !inst.taalGekozen) {
+      h += '<h2>' + tweetalig('Taal', 'Language') + '</h2>' + taalKeuze();
+    }
+    // the game in play and the new-game form (the game flow's blocks)
+    if (typeof K.startBlokken === 'function') h += K.startBlokken(K.toestand);
+    var hulp = typeof K.SCHERMEN.hulp === 'function';
+    h += '<h2>' + esc(L('Meer', 'More')) + '</h2><div class="rij">' +
+      '<button type="button" data-naar="instellingen">' + esc(L('Instellingen en stem testen', 'Settings and voice test')) +
+      '</button>' +
+      (hulp ? '<button type="button" data-naar="hulp">' + esc(L('Hulp en sneltoetsen', 'Help and keyboard shortcuts')) +
+        '</button>' : '') + '</div>';
+    if (hulp) {
+      h += '<p class="klein">' + esc(L('Nieuw in het spel? Bij Hulp staat de stap-voor-stapuitleg "Aan de slag".',
+        'New to the game? Help has the step-by-step guide "Getting started".')) + '</p>';
+    }
+    return h;
+  }
+
+  // Drawn at once at every start of the page: the heading, the introduction
+  // and the small print need only what the world's small script tells; the
+  // rest stands in `start-wereld` and is filled in when it is ready.
   K.SCHERMEN.start = function (toestand) {
     var inst = K.instellingen();
-    var w = wereldCijfers();
+    var w = wereldKop();
     if (toestand.startTekst) {
       K.zetUitkomst('start', toestand.startTekst);
       toestand.startTekst = '';
@@ -95,21 +141,7 @@
         ' season, pick your team, follow the matches with commentary and stadium sound, and build your club ' +
         'season after season.')) + '</p>';
     h += K.statusAlinea('start');
-    if (!K.spel() && !inst.taalGekozen) {
-      h += '<h2>' + tweetalig('Taal', 'Language') + '</h2>' + taalKeuze();
-    }
-    // the game in play and the new-game form (the game flow's blocks)
-    if (typeof K.startBlokken === 'function') h += K.startBlokken(toestand);
-    var hulp = typeof K.SCHERMEN.hulp === 'function';
-    h += '<h2>' + esc(L('Meer', 'More')) + '</h2><div class="rij">' +
-      '<button type="button" data-naar="instellingen">' + esc(L('Instellingen en stem testen', 'Settings and voice test')) +
-      '</button>' +
-      (hulp ? '<button type="button" data-naar="hulp">' + esc(L('Hulp en sneltoetsen', 'Help and keyboard shortcuts')) +
-        '</button>' : '') + '</div>';
-    if (hulp) {
-      h += '<p class="klein">' + esc(L('Nieuw in het spel? Bij Hulp staat de stap-voor-stapuitleg "Aan de slag".',
-        'New to the game? Help has the step-by-step guide "Getting started".')) + '</p>';
-    }
+    h += '<div id="start-wereld">' + startWereldDeel(startStaat(), inst) + '</div>';
     h += '<p class="klein">' + esc(L(
       'Selecties volgens de stand van ' + w.peildatum + '. ' + w.clubs + ' clubs in ' + w.ligas + ' competities uit ' +
         w.landen + ' landen. Versie van ' + versieLabel() + '.',
@@ -166,6 +198,10 @@
       K.toon(scherm, scherm + '-status');
       K.melding(r.tekst);
     });
+  };
+
+  K.ACTIES.herlaadPagina = function () {
+    if (typeof location !== 'undefined' && location && typeof location.reload === 'function') location.reload();
   };
 
   K.WIJZIG.vouwStandaard = function (lijst) {

@@ -1,0 +1,190 @@
+'use strict';
+/* The compact form of the world database and the earlier-edition players:
+   what the page fetches (web/wereld.json, web/oud.json) and turns back into
+   TRIVELO_DATA and TRIVELO_OUD with `pakWereldUit` and `pakOudUit`
+   (web/engine/wereld.js). The browser reads this form several times faster
+   than the full one: no key is written per player, every text that recurs
+   (short names, first names, dates, countries) is written once, values that
+   follow from others (a player's line from his position) are left out, and
+   the players stand in columns of small numbers that JSON.parse reads fast.
+
+   Document: { vorm, teksten, wereld | oud, spelers }
+     teksten   every text a player refers to, most used first
+     wereld    the world as it is, except that a club's `spelers`, `jeugd`
+               and `uitgeleend` hold the number of their players
+     oud       id -> [club id, "j" or "s", index of the player in the columns]
+     spelers   one column per field, one entry per player (club by club:
+               squad, academy, loan list), see SPELER below; the rare records
+               `huur`, `van` and `uit` as lists of [player index, ...].
+   A record whose keys are not in the order the loader builds them, or that
+   holds a key or value this form cannot carry, is refused: the generator
+   then fails instead of writing a world that would load differently.
+   `pakWereldIn(data)` and `pakOudIn(oud)` give the document as JSON text. */
+
+const VORM = 1;
+
+// Positions in the order of their codes; the line follows from the position.
+const ROLLEN = ['K', 'RB', 'CV', 'LB', 'VM', 'CM', 'AM', 'RM', 'LM', 'RA', 'LA', 'SP'];
+const LIJN = { K: 'K', RB: 'V', CV: 'V', LB: 'V', VM: 'M', CM: 'M', AM: 'M', RM: 'M', LM: 'M', RA: 'A', LA: 'A', SP: 'A' };
+const WB = ['', 'R', 'L', 'RL'];
+
+// The keys of a player record in the order the loader builds them: the
+// twelve every record has, then the optional ones.
+const VAST = ['id', 'nr', 'naam', 'kort', 'nat', 'pos', 'lft', 'score', 'waarde', 'geschat', 'rol', 'rol2'];
+const OPTIONEEL = ['breed', 'wb', 'gd', 'pa', 'talent', 'v', 'ama', 'jeugd', 'huur', 'van', 'uit'];
+// Flags: bit 0 geschat, 1 breed, 2-3 wb, 4 v, 5 ama, 6 jeugd.
+const LIJSTEN = ['spelers', 'jeugd', 'uitgeleend'];
+
+function fout(id, wat) {
+  throw new Error('inpakken: speler ' + id + ': ' + wat);
+}
+
+function gelijkeSleutels(a, b) {
+  const ka = Object.keys(a);
+  return ka.length === b.length && ka.every((k, i) => k === b[i]);
+}
+
+// Counts texts first, so the most used get the smallest numbers.
+function maakTeksten() {
+  const telling = new Map();
+  return {
+    tel(t) { telling.set(t, (telling.get(t) || 0) + 1); },
+    lijst() {
+      const lijst = [...telling.keys()];
+      const volgorde = new Map(lijst.map((t, i) => [t, i]));
+      lijst.sort((a, b) => telling.get(b) - telling.get(a) || volgorde.get(a) - volgorde.get(b));
+      return lijst;
+    },
+  };
+}
+
+// The name relative to the short name: [text, form] with form 0 "text + short
+// name", 1 "short name + text", 2 the whole name.
+function naamDeel(s) {
+  if (s.kort !== '' && s.naam.length > s.kort.length) {
+    if (s.naam.endsWith(s.kort)) return [s.naam.slice(0, s.naam.length - s.kort.length), 0];
+    if (s.naam.startsWith(s.kort)) return [s.naam.slice(s.kort.length), 1];
+  }
+  return [s.naam, 2];
+}
+
+function controleer(s) {
+  const id = s && s.id;
+  if (!s || typeof s !== 'object' || typeof id !== 'string') fout(String(id), 'geen record met een id');
+  const sleutels = Object.keys(s);
+  for (let i = 0; i < VAST.length; i++) if (sleutels[i] !== VAST[i]) fout(id, 'sleutel ' + VAST[i] + ' ontbreekt of staat niet op zijn plaats');
+  let vorige = -1;
+  for (const k of sleutels.slice(VAST.length)) {
+    const plek = OPTIONEEL.indexOf(k);
+    if (plek < 0) fout(id, 'onbekende sleutel ' + k);
+    if (plek <= vorige) fout(id, 'sleutel ' + k + ' staat niet op zijn plaats');
+    vorige = plek;
+  }
+  if (typeof s.naam !== 'string' || typeof s.kort !== 'string' || typeof s.nat !== 'string') fout(id, 'naam, kort en nat zijn teksten');
+  if (!Object.prototype.hasOwnProperty.call(LIJN, s.rol) || LIJN[s.rol] !== s.pos) fout(id, 'rol en pos passen niet');
+  if (s.rol2 !== null && !LIJN[s.rol2]) fout(id, 'rol2 is geen positie');
+  if (!(s.nr === null || (Number.isInteger(s.nr) && s.nr >= 0))) fout(id, 'nr');
+  if (!(s.lft === null || (Number.isInteger(s.lft) && s.lft > 0))) fout(id, 'lft');
+  if (!Number.isInteger(s.score)) fout(id, 'score');
+  if (!(s.waarde === null || typeof s.waarde === 'number')) fout(id, 'waarde');
+  if (typeof s.geschat !== 'boolean') fout(id, 'geschat');
+  if ('breed' in s && s.breed !== true) fout(id, 'breed is true');
+  if ('wb' in s && WB.indexOf(s.wb) < 1) fout(id, 'wb');
+  if ('gd' in s && typeof s.gd !== 'string') fout(id, 'gd');
+  if ('pa' in s && !(Number.isInteger(s.pa) && s.pa > 0)) fout(id, 'pa');
+  if ('talent' in s && !(typeof s.talent === 'number' && s.talent > 0)) fout(id, 'talent');
+  if ('v' in s && s.v !== true) fout(id, 'v is true');
+  if ('ama' in s && s.ama !== 1) fout(id, 'ama is 1');
+  if ('jeugd' in s && s.jeugd !== 1) fout(id, 'jeugd is 1');
+  if ('huur' in s && !(s.huur && gelijkeSleutels(s.huur, ['van', 'tot']) && typeof s.huur.van === 'string' && typeof s.huur.tot === 'string')) fout(id, 'huur is { van, tot }');
+  if ('van' in s && typeof s.van !== 'string') fout(id, 'van');
+  if ('uit' in s && !(s.uit && gelijkeSleutels(s.uit, ['aan', 'tot']) && typeof s.uit.aan === 'string' && typeof s.uit.tot === 'string')) fout(id, 'uit is { aan, tot }');
+}
+
+// The players in columns. `idVan(s)` gives what the id column holds for a player.
+function maakKolommen(spelers, idVan) {
+  const teksten = maakTeksten();
+  for (const s of spelers) {
+    controleer(s);
+    teksten.tel(s.kort);
+    teksten.tel(naamDeel(s)[0]);
+    teksten.tel(s.nat);
+    if ('gd' in s) teksten.tel(s.gd);
+    if ('huur' in s) { teksten.tel(s.huur.van); teksten.tel(s.huur.tot); }
+    if ('uit' in s) { teksten.tel(s.uit.aan); teksten.tel(s.uit.tot); }
+  }
+  const lijst = teksten.lijst();
+  const nr = new Map(lijst.map((t, i) => [t, i]));
+  const k = { id: [], nr: [], naam: [], kort: [], nat: [], rol: [], lft: [], score: [], waarde: [], f: [], gd: [], pa: [], talent: [], huur: [], van: [], uit: [] };
+  spelers.forEach((s, i) => {
+    const [deel, vorm] = naamDeel(s);
+    k.id.push(idVan(s));
+    k.nr.push(s.nr === null ? 0 : s.nr + 1);
+    k.naam.push(nr.get(deel) * 3 + vorm);
+    k.kort.push(nr.get(s.kort));
+    k.nat.push(nr.get(s.nat));
+    k.rol.push(ROLLEN.indexOf(s.rol) + 12 * (s.rol2 === null ? 0 : ROLLEN.indexOf(s.rol2) + 1));
+    k.lft.push(s.lft === null ? 0 : s.lft);
+    k.score.push(s.score);
+    k.waarde.push(s.waarde);
+    k.f.push((s.geschat ? 1 : 0) | (s.breed ? 2 : 0) | (('wb' in s ? WB.indexOf(s.wb) : 0) << 2) | (s.v ? 16 : 0) | (s.ama ? 32 : 0) | (s.jeugd ? 64 : 0));
+    k.gd.push('gd' in s ? nr.get(s.gd) + 1 : 0);
+    k.pa.push('pa' in s ? s.pa : 0);
+    k.talent.push('talent' in s ? s.talent : 0);
+    if ('huur' in s) k.huur.push([i, nr.get(s.huur.van), nr.get(s.huur.tot)]);
+    if ('van' in s) k.van.push([i, s.van]);
+    if ('uit' in s) k.uit.push([i, nr.get(s.uit.aan), nr.get(s.uit.tot)]);
+  });
+  return { teksten: lijst, spelers: k };
+}
+
+// The world in its compact form, as JSON text.
+function pakWereldIn(data) {
+  const spelers = [];
+  const ids = [];
+  const clubs = data.clubs.map((c) => {
+    const kopie = {};
+    let teller = 0;
+    for (const k of Object.keys(c)) {
+      if (!LIJSTEN.includes(k)) { kopie[k] = c[k]; continue; }
+      if (!Array.isArray(c[k])) throw new Error('inpakken: club ' + c.id + ': ' + k + ' is geen lijst');
+      kopie[k] = c[k].length;
+      for (const s of c[k]) {
+        // The id as the loader rebuilds it: 0 for the club's next number, a
+        // number where the numbering jumps, else the text after the hyphen.
+        const achter = typeof s.id === 'string' && s.id.startsWith(c.id + '-') ? s.id.slice(c.id.length + 1) : null;
+        if (achter === null) fout(String(s.id), 'het id begint niet met het id van de club ' + c.id);
+        let waarde = achter;
+        if (/^[1-9][0-9]{0,8}$/.test(achter)) {
+          const n = Number(achter);
+          waarde = n === teller + 1 ? 0 : n;
+          teller = n;
+        }
+        ids.push(waarde);
+        spelers.push(s);
+      }
+    }
+    return kopie;
+  });
+  let i = 0;
+  const { teksten, spelers: kolommen } = maakKolommen(spelers, () => ids[i++]);
+  const wereld = {};
+  for (const k of Object.keys(data)) wereld[k] = k === 'clubs' ? clubs : data[k];
+  return JSON.stringify({ vorm: VORM, teksten, wereld, spelers: kolommen });
+}
+
+// The earlier-edition players in their compact form, as JSON text.
+function pakOudIn(oud) {
+  const spelers = [];
+  const lijst = {};
+  for (const id of Object.keys(oud)) {
+    const [clubId, soort, s] = oud[id];
+    if (!s || s.id !== id) fout(id, 'het record hoort niet bij zijn sleutel');
+    lijst[id] = [clubId, soort, spelers.length];
+    spelers.push(s);
+  }
+  const { teksten, spelers: kolommen } = maakKolommen(spelers, () => 0);
+  return JSON.stringify({ vorm: VORM, teksten, oud: lijst, spelers: kolommen });
+}
+
+module.exports = { pakWereldIn, pakOudIn, VORM, ROLLEN };
