@@ -30,7 +30,7 @@ var COMMENTAAR_NL = {
       'Een prachtige steekpass van {a}, {s} gaat alleen op de keeper af.',
       '{a} draait weg van zijn tegenstander en vindt {s} tussen de linies.',
       'Snel doorgespeeld door {t}: {a} tikt de bal in de loop van {s}.',
-      '{a} met een lange bal over de verdediging heen, {s} neemt hem knap aan.',
+      '{a} met een lange bal over de verdediging heen, {s} neemt de bal knap aan.',
     ],
     open: [
       '{s} krijgt de bal aan de rand van het strafschopgebied.',
@@ -75,7 +75,7 @@ var COMMENTAAR_NL = {
       'Hoekschop voor {t}. {a} draait de bal naar binnen, {s} komt eraan.',
       '{a} neemt de corner. Gedrang voor het doel, en {s} is er het eerst bij.',
       'Een hoge corner van {a}, {s} gaat omhoog tussen twee verdedigers.',
-      '{a} legt de bal in de hoek en zet hem strak voor. {s} zoekt het hoofd.',
+      '{a} legt de bal in de hoek en zet strak voor. {s} zoekt het hoofd.',
     ],
     corner: [
       'Hoekschop voor {t}. De bal komt voor het doel, {s} gaat erheen.',
@@ -100,7 +100,7 @@ var COMMENTAAR_NL = {
       'Hoekschop voor {t}, ver over de verdediging naar de tweede paal, waar {s} opduikt.',
     ],
     'corner_kort-kop_a': [
-      'Korte corner van {t}. {a} krijgt de bal terug en krult hem voor. {s} staat klaar.',
+      'Korte corner van {t}. {a} krijgt de bal terug en krult die alsnog voor het doel. {s} staat klaar.',
       '{t} neemt de hoekschop kort, {a} draait de bal uiteindelijk naar binnen, op het hoofd van {s}.',
       'Een ingestudeerde variant: kort gespeeld, dan zet {a} voor. {s} springt.',
     ],
@@ -118,15 +118,15 @@ var COMMENTAAR_NL = {
     vrijetrap_voorzet_a: [
       'Vrije trap voor {t}. {a} brengt de bal hoog voor, {s} zoekt het hoofd.',
       '{a} krult de vrije trap naar binnen, en {s} komt eraan.',
-      'Vrije trap vanaf de zijkant. {a} legt hem precies op het hoofd van {s}.',
+      'Vrije trap vanaf de zijkant. {a} legt de bal precies op het hoofd van {s}.',
     ],
     vrijetrap_voorzet: [
       'Vrije trap voor {t}, de bal komt voor het doel. {s} gaat omhoog.',
     ],
     vrijetrap: [
       'Vrije trap voor {t}, op schietafstand. {s} legt de bal neer.',
-      '{s} staat achter de vrije trap. Hij neemt een paar passen aanloop.',
-      'Een vrije trap op een gevaarlijke plek. {s} gaat hem nemen.',
+      '{s} staat achter de vrije trap en neemt een paar passen aanloop.',
+      'Een vrije trap op een gevaarlijke plek. {s} gaat de bal nemen.',
     ],
     solo: [
       '{s} gaat op eigen houtje! Langs de eerste man, langs de tweede.',
@@ -141,16 +141,16 @@ var COMMENTAAR_NL = {
       'Doelpunt! Doelpunt voor {t}!',
       'En raak! {t} scoort!',
       'Daar is de goal voor {t}!',
-      'Hij zit erin! Een doelpunt voor {t}!',
+      'Die zit! Een doelpunt voor {t}!',
       'Goal! {t} scoort!',
       'Ja! Het net bolt, een doelpunt voor {t}!',
     ],
     groot: [
       'Doelpunt! Doelpunt! Doelpunt voor {t}!',
-      'Jaaa! Hij zit erin! {t} scoort!',
+      'Jaaa! Die zit erin! {t} scoort!',
       'Goal! Goal! Wat een moment voor {t}!',
       'Ongelooflijk! {t} scoort!',
-      'Daar is hij dan! Doelpunt voor {t}!',
+      'Daar is de treffer! Doelpunt voor {t}!',
       'Raak! Raak! {t} heeft het gedaan!',
     ],
     na: [
@@ -226,7 +226,7 @@ var COMMENTAAR_NL = {
     2: [1, 2, 4],
     1: [
       '{k} heeft het schot van {s} wel, maar laat de bal toch maar over de lijn rollen.',
-      'Geen moeilijke bal, maar {k} tikt hem voor de zekerheid achter.',
+      'Geen moeilijke bal, maar {k} tikt de bal voor de zekerheid achter.',
     ],
   },
 
@@ -235,7 +235,7 @@ var COMMENTAAR_NL = {
       'Naast! {s} had hier moeten scoren!',
       '{s} schiet, en de bal gaat rakelings naast! Dat had het moeten zijn.',
       'Vanaf een paar meter schiet {s} over. Niet te geloven!',
-      '{s} krijgt de bal helemaal vrij, maar mikt hem naast het doel.',
+      '{s} krijgt de bal helemaal vrij, maar mikt naast het doel.',
     ],
     2: [
       'Het schot van {s} gaat net naast.',
@@ -254,7 +254,7 @@ var COMMENTAAR_NL = {
   KOPMIS: [
     '{s} kopt de bal van dichtbij over! Wat een kans!',
     'Helemaal vrij, maar {s} kopt naast! Dit moest een doelpunt worden.',
-    'De bal komt perfect op het hoofd van {s}, maar hij knikt hem over de lat. Onbegrijpelijk!',
+    'De bal komt perfect op het hoofd van {s}, maar de kopbal gaat over de lat. Onbegrijpelijk!',
   ],
 
   KOPNAAST: [
@@ -339,9 +339,9 @@ var COMMENTAAR_NL = {
     '{v} gaat zelf mee naar voren, {t} zoekt de aanval.',
     '{m} verdeelt het spel bij {t}.',
     '{o} jaagt hoog, en {t} moet de bal naar achteren spelen.',
-    '{s} vraagt om de bal in de diepte, maar {m} houdt hem nog even.',
+    '{s} vraagt om de bal in de diepte, maar {m} houdt de bal nog even vast.',
     '{t} speelt de bal rustig rond achterin, {v} heeft alle tijd.',
-    'Een lange bal van {v} naar voren, maar {o} verdedigt hem makkelijk weg.',
+    'Een lange bal van {v} naar voren, maar {o} verdedigt makkelijk.',
   ],
 
   SFEER: [
@@ -562,14 +562,14 @@ var COMMENTAAR_NL = {
     pech: 'Wat een pech voor {o}.',
     muur: [
       'De scheidsrechter loopt de afstand af en zet de muur een paar passen terug.',
-      'De muur schuift naar voren, maar de scheidsrechter stuurt hem terug.',
+      'De muur schuift naar voren, maar de scheidsrechter stuurt de spelers terug.',
     ],
     natteBal: [
       'De natte bal glipt {k} door de handen, maar hij valt er nog net op tijd bovenop.',
       '{k} krijgt de spekgladde bal niet meteen klem, maar herstelt zich net voor {s} erbij is.',
     ],
     windNaast: [
-      'De wind pakt de bal van {s} en blaast hem naast het doel.',
+      'De wind pakt de bal van {s} en blaast die naast het doel.',
       '{s} schiet, maar de harde wind neemt de bal mee, ver over het doel.',
     ],
     muurGeblokt: [
@@ -600,7 +600,7 @@ var COMMENTAAR_NL = {
     aanvoerderNemer: 'Aanvoerder {naam}',
     aanloop: [
       '{nemer} legt de bal op de stip. Het wordt doodstil. Aanloop...',
-      '{nemer} gaat hem nemen. Hij kijkt {k} nog één keer aan, en neemt een aanloop.',
+      '{nemer} gaat de strafschop nemen. Hij kijkt {k} nog één keer aan, en neemt een aanloop.',
       '{nemer} staat klaar. Het fluitsignaal, en daar gaat hij.',
       '{nemer} zet de bal neer en doet een paar passen achteruit. Het hele stadion houdt de adem in.',
     ],
@@ -652,19 +652,19 @@ var COMMENTAAR_NL = {
     penLoop: [
       '{s} loopt naar de stip voor {t}.',
       'Nu {s}, de {rang} strafschop voor {t}.',
-      '{s} pakt de bal en legt hem neer. {k} staat te springen op de lijn.',
+      '{s} pakt de bal en legt die op de stip. {k} staat te springen op de lijn.',
       'Voor {t} komt {s} naar voren.',
     ],
     penBeslissend: 'We zitten in de beslissende fase: wie nu mist, kan naar huis.',
     penRaak: [
       'Raak! {score} in de strafschoppenserie.',
-      'Hij schiet hem binnen. {score}.',
+      'Hij schiet de bal binnen. {score}.',
       'Zeker en hard in de hoek. {score}.',
       'Benut! De stand in de serie: {score}.',
     ],
     penGestopt: [
       'Gestopt door {k}! Het blijft {score}.',
-      '{k} zit in de goede hoek en houdt hem tegen! {score}.',
+      '{k} zit in de goede hoek en houdt de bal tegen! {score}.',
     ],
     penMis: [
       'Naast! {s} mist! Het blijft {score}.',

@@ -275,8 +275,10 @@ var Commentaar = (function () {
     }
     var clubs = [club(m.thuis), club(m.uit)];
     var ids = [m.thuis, m.uit];
-    var kort = clubs.map(function (c, k) { return c ? c.kort || c.naam || ids[k] : ids[k]; });
     var vol = clubs.map(function (c, k) { return c ? c.naam || c.kort || ids[k] : ids[k]; });
+    var kort = clubs.map(function (c, k) { return c ? c.kort || c.naam || ids[k] : ids[k]; });
+    // two sides of one name (a club against its own women's team): full names
+    if (kort[0] === kort[1]) kort = vol.slice();
     var vrouwen = clubs.map(function (c) { return !!(c && c.v); });
     var alleVrouwen = vrouwen[0] && vrouwen[1];
     // this commentator's banks: the women's forms throughout when both sides are women
