@@ -3,17 +3,22 @@
 //
 //   node bench/commentaar.js              the small test world, Dutch
 //   node bench/commentaar.js --taal en    English
-//   node bench/commentaar.js --aantal 500 matches (default 400)
+//   node bench/commentaar.js --aantal 500 matches (default 300)
+//   node bench/commentaar.js --keer 7     runs without and with commentary (default 5)
 //
-// Each match is played step by step by the engine; only the commentator's
-// own work is timed: making it, every step's `voorGebeurtenissen` (the
-// build-up and full time included), `vulling` after quiet steps, and the
-// summary. Printed: milliseconds of commentary per match (mean, median,
-// 95th percentile, maximum; goal: at most 2 ms) and lines per match, both as
-// time on the clock and as the process's own processor time (the truer
-// figure on a shared machine, where the clock also counts the time the
-// process waited for a core). The scripts run in this process's own global
-// context, as the browser runs them.
+// Each match is played step by step by the engine, and the commentator
+// tells it the way the live screen asks: every step's `voorGebeurtenissen`
+// (the build-up and full time included), `vulling` after quiet steps, and
+// the summary at the end. Printed, per match (goal: at most 2 ms):
+// - the commentary's cost as the difference between the best runs of the
+//   same matches with and without commentary, in processor time of the
+//   process (the truer figure on a busy machine, where the clock also counts
+//   the time spent waiting for a core) and clock time;
+// - the time measured around the commentator's calls only (median, 95th
+//   percentile, maximum), in both, and its median per kind of match;
+// - the lines per match.
+// The scripts run in this process's own global context, as the browser runs
+// them.
 const { performance } = require('node:perf_hooks');
 const { laadHier, KLEINE_WERELD } = require('../test/harness');
 
@@ -23,7 +28,8 @@ const waarde = (naam, standaard) => {
   return i >= 0 && i + 1 < args.length ? args[i + 1] : standaard;
 };
 const TAAL = waarde('--taal', 'nl') === 'en' ? 'en' : 'nl';
-const AANTAL = Math.max(1, Number(waarde('--aantal', 400)) || 400);
+const AANTAL = Math.max(1, Number(waarde('--aantal', 300)) || 300);
+const KEER = Math.max(1, Number(waarde('--keer', 5)) || 5);
 const DOEL = 2;
 
 globalThis.TRIVELO_TAAL = TAAL;
@@ -72,8 +78,41 @@ function eenWedstrijd(i) {
   return { tijd, cpu, regels };
 }
 
-// warm up, then measure
+// The commentary's own cost, on a shared machine: the same matches are
+// played in runs without and with commentary, alternately, and the
+// difference of the best runs is the commentary's. Processor time of the
+// process (the truer figure when the machine is busy) and clock time.
+function run(met, van) {
+  const t0 = performance.now();
+  const c0 = process.cpuUsage();
+  for (let i = 0; i < AANTAL; i++) {
+    const [, thuis, uit, o] = PAREN[(van + i) % PAREN.length];
+    const m = E.maakWedstrijd(data, st, thuis, uit, Object.assign({ seed: 5000 + van + i }, o));
+    const c = met ? g.Commentaar.maak({ data, st, m, andere: [], mijnTeam: i % 2 }) : null;
+    while (!m.klaar) {
+      const evs = E.stap(m);
+      if (c && !c.voorGebeurtenissen(evs).length) c.vulling();
+    }
+    if (c) c.samenvatting();
+  }
+  const c1 = process.cpuUsage(c0);
+  return { klok: performance.now() - t0, cpu: (c1.user + c1.system) / 1000 };
+}
+
 for (let i = 0; i < 60; i++) eenWedstrijd(i);
+const zonder = [];
+const met = [];
+for (let k = 0; k < KEER; k++) {
+  zonder.push(run(false, 1000));
+  met.push(run(true, 1000));
+}
+const beste = (l, k) => Math.min(...l.map((x) => x[k]));
+const ms = (x) => x.toFixed(3) + ' ms';
+console.log('commentaar (' + TAAL + '), ' + AANTAL + ' wedstrijden van de kleine wereld, ' + KEER + ' keer met en zonder:');
+console.log('  per wedstrijd, beste run: processortijd ' + ms((beste(met, 'cpu') - beste(zonder, 'cpu')) / AANTAL) +
+  ', kloktijd ' + ms((beste(met, 'klok') - beste(zonder, 'klok')) / AANTAL) + ' (doel: hoogstens ' + DOEL + ' ms)');
+
+// Per match and per kind, timed around the commentator's calls only.
 const tijden = [];
 const cpus = [];
 const perSoort = PAREN.map(() => []);
@@ -85,14 +124,11 @@ for (let i = 0; i < AANTAL; i++) {
   perSoort[(1000 + i) % PAREN.length].push(r.cpu);
   regels += r.regels;
 }
-const ms = (x) => x.toFixed(3) + ' ms';
 function rij(naam, lijst) {
   lijst.sort((a, b) => a - b);
-  const som = lijst.reduce((a, b) => a + b, 0);
-  console.log('  ' + naam + ' per wedstrijd: gemiddeld ' + ms(som / AANTAL) + ', mediaan ' + ms(lijst[Math.floor(AANTAL / 2)]) +
-    ', 95e percentiel ' + ms(lijst[Math.floor(AANTAL * 0.95)]) + ', hoogste ' + ms(lijst[AANTAL - 1]) + ' (doel: hoogstens ' + DOEL + ' ms)');
+  console.log('  ' + naam + ' per wedstrijd, gemeten rond elke aanroep: mediaan ' + ms(lijst[Math.floor(AANTAL / 2)]) +
+    ', 95e percentiel ' + ms(lijst[Math.floor(AANTAL * 0.95)]) + ', hoogste ' + ms(lijst[AANTAL - 1]));
 }
-console.log('commentaar (' + TAAL + '), ' + AANTAL + ' wedstrijden van de kleine wereld:');
 rij('processortijd', cpus);
 rij('kloktijd', tijden);
 console.log('  processortijd per soort wedstrijd (mediaan): ' + PAREN.map(([naam], k) => {

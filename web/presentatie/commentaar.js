@@ -179,7 +179,10 @@ var Commentaar = (function () {
       i = Math.min(n - 1, Math.floor(r() * n));
       pogingen++;
     }
-    geheugen[sleutel] = [i, vorige];
+    if (h) {
+      h[1] = vorige;
+      h[0] = i;
+    } else geheugen[sleutel] = [i, vorige];
     return i;
   }
 
@@ -187,8 +190,10 @@ var Commentaar = (function () {
 
   // A name can open a sentence ("de Boer schiet"): every sentence of a line
   // begins with a capital.
+  var KLEIN_BEGIN = /(?:^|[.!?] +)[a-zß-ÿ\u0100-\u024f]/;
   function zinnen(t) {
     var s = String(t);
+    if (!KLEIN_BEGIN.test(s)) return s;
     var uit = '';
     var van = 0;
     var begin = true;
@@ -216,12 +221,17 @@ var Commentaar = (function () {
 
   // A line told in parts; the parts without text drop out.
   function meerdelig(delen, p, toon) {
-    var d = delen.filter(function (x) { return x && x.t; }).map(function (x) {
+    var d = [];
+    var t = '';
+    for (var i = 0; i < delen.length; i++) {
+      var x = delen[i];
+      if (!x || !x.t) continue;
       var deel = { t: zinnen(x.t), toon: x.toon || 'rustig' };
       if (x.geluid) deel.geluid = x.geluid;
-      return deel;
-    });
-    var r = { t: d.map(function (x) { return x.t; }).join(' '), p: p, toon: toon || 'rustig', delen: d };
+      d.push(deel);
+      t = t === '' ? deel.t : t + ' ' + deel.t;
+    }
+    var r = { t: t, p: p, toon: toon || 'rustig', delen: d };
     if (d.length && d[0].geluid) r.geluid = d[0].geluid;
     return r;
   }
@@ -529,9 +539,12 @@ var Commentaar = (function () {
 
     // ---- the goal line ------------------------------------------------------------
 
+    // The first word of a text, without its punctuation, in lower case.
     function eersteWoord(t) {
-      var w = String(t || '').trim().split(/\s+/)[0] || '';
-      return w.replace(/[^\p{L}\p{N}'-]/gu, '').toLowerCase();
+      var w = String(t || '').trim();
+      var i = w.indexOf(' ');
+      if (i >= 0) w = w.slice(0, i);
+      return w.replace(/[!?.,:;"]+/g, '').toLowerCase();
     }
 
     // Whether a goal is big: extra time, a final, late and close, or close
@@ -1552,11 +1565,13 @@ var Commentaar = (function () {
 
     function voorGebeurtenissen(evs) {
       var uit = [];
-      (Array.isArray(evs) ? evs : []).forEach(function (ev) {
-        if (!ev || typeof ev !== 'object') return;
+      var lijst = Array.isArray(evs) ? evs : [];
+      for (var i = 0; i < lijst.length; i++) {
+        var ev = lijst[i];
+        if (!ev || typeof ev !== 'object') continue;
         var f = heeft.call(DOE, ev.type) ? DOE[ev.type] : null;
         if (f) f(ev, uit);
-      });
+      }
       if (!m.klaar && m.fase !== 'voor') {
         for (var k = 0; k < 2; k++) {
           var c = aanvoerder(k);
@@ -1564,7 +1579,8 @@ var Commentaar = (function () {
           if (c) mem.aanvoerder[k] = c;
         }
       }
-      return uit.map(vrouwVorm);
+      if (gemengd && !alleVrouwen) uit.forEach(vrouwVorm);
+      return uit;
     }
 
     return {
