@@ -13,7 +13,8 @@
      ontleden     JSON.parse of the world
      opbouwen     turning the compact world into its records
      index        the index of clubs and players
-     schermen     the screens' start-up (frame, first drawing, storage, filling in)
+     schermen     the screens' start-up (frame, first drawing, filling in)
+     opslag       reading the stored settings and game (it needs the world)
    and the JavaScript heap of the page with the world loaded (after a
    collection). The page marks its own phases with performance.measure
    ("trivelo:..."); the heading's focus is seen by a listener installed before
@@ -52,6 +53,7 @@ function leesTijden() {
     opbouwen: maat('opbouwen'),
     index: maat('index'),
     schermen: maat('schermen'),
+    opslag: maat('opslag'),
   };
 }
 
@@ -115,7 +117,7 @@ async function main() {
     await browser.sluit();
     await host.stop();
   }
-  const kolommen = ['kop', 'klaar', 'transfer', 'compileren', 'ontleden', 'opbouwen', 'index', 'schermen'];
+  const kolommen = ['kop', 'klaar', 'transfer', 'compileren', 'ontleden', 'opbouwen', 'index', 'schermen', 'opslag'];
   console.log('Start of the page in Chromium against the game program, ' + RUNS + ' runs (ms after navigation; phases in ms)');
   console.log('  files: ' + bronnen.join(', ') + ' (on the wire / decoded)');
   console.log('  run  ' + kolommen.map((k) => k.padStart(11)).join(''));

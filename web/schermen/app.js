@@ -99,9 +99,13 @@
   function opslagStart() {
     var o = typeof Opslag !== 'undefined' && Opslag && typeof Opslag.start === 'function' ? Opslag : null;
     if (!o) return Promise.resolve(null);
+    var t0 = perf ? perf.now() : 0;
     return Promise.resolve().then(function () { return o.start(); }).then(null, function (e) {
       log('start van de pagina mislukt: ' + (e && e.message ? e.message : e));
       return null;
+    }).then(function (r) {
+      if (perf) perf.measure('trivelo:opslag', { start: t0, end: perf.now() });
+      return r;
     });
   }
 
