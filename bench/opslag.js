@@ -3,7 +3,10 @@
 //
 //   node bench/opslag.js              the generated world (web/data.js) and the built program (build/trivelo)
 //   node bench/opslag.js --keer 9     number of timed runs (median and best are printed)
+//   node bench/opslag.js --zonder-seizoen   only the new game, not the game after a whole season
 //
+// Measured for a new game and for the same game after a whole season of
+// every league (played first, which takes a while).
 // Figures: the size of the game as stored (packed JSON) beside its unpacked
 // size; the time to pack it (pakIn) and to turn it into JSON; the time from
 // `bewaar` to the program's answer, which comes after the file has been
@@ -14,6 +17,7 @@ const http = require('node:http');
 const { performance } = require('node:perf_hooks');
 const { laadPagina, WEB } = require('../test/harness');
 const { startHost, tokenVan, PROGRAMMA } = require('../test/gastheer');
+const { speelSeizoen } = require('../tools/speel-seizoen');
 
 const args = process.argv.slice(2);
 const keerArg = args.indexOf('--keer');
@@ -65,6 +69,24 @@ async function main() {
     const club = data.clubs.find((c) => c.divisie === 1);
     const st = E.nieuwSpel(data, club.id, 'Bench', 1);
     O.zetSpel(st, 1);
+    await meetSpel(O, data, st, host, token, 'een nieuw spel');
+    if (!args.includes('--zonder-seizoen')) {
+      // the same game after a whole season of every league, week by week
+      delete E.DAG;
+      E.zetWillekeur(E.maakRng(2026));
+      const t0 = performance.now();
+      speelSeizoen(E, data, st);
+      console.log(`\n(een heel seizoen gespeeld in ${((performance.now() - t0) / 1000).toFixed(0)} s)`);
+      await meetSpel(O, data, st, host, token, 'na een heel seizoen');
+    }
+  } finally {
+    await host.stop();
+  }
+}
+
+async function meetSpel(O, data, st, host, token, wat) {
+  {
+    console.log(`\n== ${wat}`);
     const vol = JSON.stringify(st).length;
     const tekst = O.pakInTekst(st);
     if (tekst !== JSON.stringify(O.pakIn(st))) throw new Error('pakInTekst wijkt af van JSON.stringify(pakIn)');
@@ -97,8 +119,6 @@ async function main() {
     const groottePas = bytes < DOEL_MB * 1e6;
     const tijdPas = !mislukt && bewaar.mediaan < DOEL_MS;
     console.log(`doel < ${DOEL_MB} MB: ${groottePas ? 'gehaald' : 'NIET gehaald'}; doel < ${DOEL_MS} ms: ${tijdPas ? 'gehaald' : 'NIET gehaald'}`);
-  } finally {
-    await host.stop();
   }
 }
 

@@ -541,15 +541,51 @@ var Opslag = (function () {
   const GOAL_TEKENS = '0123456789abcdefghijklmnopqrstuvwxyz';
   const ID_NUMMER = /^(.*)-([1-9][0-9]{0,8})$/;
 
+  const ALFABET_CODES = new Uint8Array(64);
+  for (let i = 0; i < 64; i++) ALFABET_CODES[i] = ALFABET.charCodeAt(i);
+
+  // A column's text being written: character codes in a growing buffer.
+  function nieuweSchrijver() {
+    return { b: new Uint8Array(1024), n: 0 };
+  }
+
   // A whole number >= 0 in base 32 with a carry mark, lowest digits first.
-  function schrijfGetal(n, uit) {
-    let s = '';
+  function schrijfGetal(w, n) {
+    if (w.n + 12 > w.b.length) {
+      const groter = new Uint8Array(w.b.length * 2);
+      groter.set(w.b);
+      w.b = groter;
+    }
+    const b = w.b;
     while (n >= 32) {
       const r = n % 32;
-      s += ALFABET[32 + r];
+      b[w.n++] = ALFABET_CODES[32 + r];
       n = (n - r) / 32;
     }
-    return uit + s + ALFABET[n];
+    b[w.n++] = ALFABET_CODES[n];
+  }
+
+  function tekstVan(w) {
+    let t = '';
+    for (let i = 0; i < w.n; i += 8192) t += String.fromCharCode.apply(null, w.b.subarray(i, Math.min(w.n, i + 8192)));
+    return t;
+  }
+
+  // A growing list of numbers: indexes and values of one column.
+  function nieuweKolom() {
+    return { i: new Int32Array(256), v: new Float64Array(256), n: 0 };
+  }
+  function voegToe(kol, i, v) {
+    if (kol.n === kol.i.length) {
+      const gi = new Int32Array(kol.n * 2);
+      gi.set(kol.i);
+      kol.i = gi;
+      const gv = new Float64Array(kol.n * 2);
+      gv.set(kol.v);
+      kol.v = gv;
+    }
+    kol.i[kol.n] = i;
+    kol.v[kol.n++] = v;
   }
 
   function leesGetal(t, pos) {
@@ -575,11 +611,12 @@ var Opslag = (function () {
   }
 
   // The smallest scale that holds every value of a column exactly, or 0.
-  function schaalVoor(waarden, midden) {
+  function schaalVoor(kol, midden) {
+    const waarden = kol.v;
     for (let s = 0; s < SCHALEN.length; s++) {
       const f = SCHALEN[s];
       let goed = true;
-      for (let i = 0; i < waarden.length; i++) {
+      for (let i = 0; i < kol.n; i++) {
         const x = Math.round(waarden[i] * f);
         if (x / f !== waarden[i] || Math.abs(x - midden * f) > MAX_GEHEEL) { goed = false; break; }
       }
@@ -637,27 +674,37 @@ var Opslag = (function () {
     return ids;
   }
 
-  // The dynamic records in columns.
+  // The dynamic records in columns. Runs once per save over every player:
+  // the numbers go into typed buffers, the texts are made at the end.
   function pakDynKolommen(dyn) {
     const ids = Object.keys(dyn);
-    const kolommen = new Map();  // member -> { i: indexes, v: values }
+    const kolommen = new Map();  // member -> its indexes and values
     const extra = Object.create(null);
+    let laatsteNaam = null;
+    let laatsteKol = null;
     for (let i = 0; i < ids.length; i++) {
       const d = dyn[ids[i]];
       if (!isRecord(d)) { extra[i] = { '': d === undefined ? null : d }; continue; }
       for (const k in d) {
-        if (!heeft.call(d, k) || k === '__proto__') continue;
         let v = d[k];
-        if (k === 'ont' && typeof v === 'number') v = Math.round(v * 1000) / 1000;
-        if (isBasis(k, v)) continue;
-        if (typeof v === 'number' && Number.isFinite(v)) {
-          let kol = kolommen.get(k);
-          if (!kol) { kol = { i: [], v: [] }; kolommen.set(k, kol); }
-          kol.i.push(i);
-          kol.v.push(v);
-        } else {
-          (extra[i] || (extra[i] = {}))[k] = v;
+        if (v === undefined || k === '__proto__' || !heeft.call(d, k)) continue;
+        if (typeof v === 'number') {
+          if (k === 'ont') v = Math.round(v * 1000) / 1000;
+          if (isBasis(k, v)) continue;
+          if (v - v === 0) {  // finite
+            let kol;
+            if (k === laatsteNaam) kol = laatsteKol;
+            else {
+              kol = kolommen.get(k);
+              if (!kol) { kol = nieuweKolom(); kolommen.set(k, kol); }
+              laatsteNaam = k;
+              laatsteKol = kol;
+            }
+            voegToe(kol, i, v);
+            continue;
+          }
         }
+        (extra[i] || (extra[i] = {}))[k] = v;
       }
     }
     // the columns in a fixed order (the base members first, then by name), so
@@ -672,22 +719,22 @@ var Opslag = (function () {
     namen.forEach(function (naam) {
       const kol = kolommen.get(naam);
       const midden = heeft.call(KOLOM_MIDDEN, naam) ? KOLOM_MIDDEN[naam] : 0;
-      const schaal = schaalVoor(kol.v, midden);
+      const schaal = schaalVoor(kol, midden);
       if (schaal === 0) {
-        for (let j = 0; j < kol.i.length; j++) (extra[kol.i[j]] || (extra[kol.i[j]] = {}))[naam] = kol.v[j];
+        for (let j = 0; j < kol.n; j++) (extra[kol.i[j]] || (extra[kol.i[j]] = {}))[naam] = kol.v[j];
         return;
       }
       const m = Math.round(midden * schaal);
-      let t = '';
+      const w = nieuweSchrijver();
       let volgende = 0;  // the first index not yet written
-      for (let j = 0; j < kol.i.length; j++) {
+      for (let j = 0; j < kol.n; j++) {
         const gat = kol.i[j] - volgende;
-        if (gat > 0) t = schrijfGetal(2 * (gat - 1), t);
+        if (gat > 0) schrijfGetal(w, 2 * (gat - 1));
         const x = Math.round(kol.v[j] * schaal) - m;
-        t = schrijfGetal(2 * (x >= 0 ? 2 * x : -2 * x - 1) + 1, t);
+        schrijfGetal(w, 2 * (x >= 0 ? 2 * x : -2 * x - 1) + 1);
         volgende = kol.i[j] + 1;
       }
-      k[naam] = [schaal, midden, t];
+      k[naam] = [schaal, midden, tekstVan(w)];
     });
     const uit = { n: ids.length, i: idSegmenten(ids), k };
     if (Object.keys(extra).length) uit.x = extra;
