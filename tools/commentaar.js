@@ -101,7 +101,7 @@ function main() {
   if (arg.aftrap) m.aftrap = arg.aftrap;
   const c = ctx.Commentaar.maak({ data, st, m, andere: [], mijnTeam: arg.mijn, elders: false });
   const drempel = arg.hoogtepunten || arg.samenvatting ? 2 : 1;
-  const uitvoer = [];
+  const uitvoer = [E.club(data, thuis).naam + ' - ' + E.club(data, uit).naam + '  (seed ' + m.seed + ', ' + m.soort + ')', ''];
   if (arg.samenvatting) {
     while (!m.klaar) c.voorGebeurtenissen(E.stap(m));
     for (const r of c.samenvatting()) if (r.p >= drempel) uitvoer.push(toon(r, arg.details));

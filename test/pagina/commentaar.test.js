@@ -469,6 +469,35 @@ test("women's forms: a women's match says she; a mixed friendly decides per line
   }
 });
 
+test('goals elsewhere only when asked for; listening in gives no assistant hints', () => {
+  const ctx = pagina('nl');
+  const E = ctx.Engine;
+  const Z = ctx.Commentaar.BANK.Z;
+  const st = nieuweStaat(ctx, ['amstel', 'maasstad', 'hofstad', 'tukkers']);
+  // a match elsewhere with a goal in every minute of the first half
+  const goals = Array.from({ length: 44 }, (_, i) => ({ m: String(i + 1), min: i + 1, t: i % 2, p: null, a: null, k: 'g' }));
+  const andere = [{ thuis: 'hofstad', uit: 'tukkers', goals }];
+  const tel = (elders) => {
+    const { m } = wedstrijd(ctx, 'amstel', 'maasstad', { seed: 31 }, st);
+    const c = ctx.Commentaar.maak({ data: ctx.TRIVELO_DATA, st, m, andere, elders, mijnTeam: elders ? 0 : -1 });
+    const regels = [];
+    while (!m.klaar) {
+      const r = c.voorGebeurtenissen(E.stap(m));
+      if (!r.length) {
+        const v = c.vulling();
+        if (v) regels.push(v.t);
+      } else for (const x of r) regels.push(x.t);
+    }
+    return regels;
+  };
+  const begin = Z.elders.map((t) => t.split('{')[0]).filter(Boolean);
+  const gemeld = tel(true).filter((t) => begin.some((b) => t.startsWith(b)) || t.includes(ctx.Engine.club(ctx.TRIVELO_DATA, 'hofstad').kort + ' '));
+  assert.ok(gemeld.length >= 1 && gemeld.length <= 6, gemeld.join('\n'));
+  const stil = tel(false);
+  assert.ok(!stil.some((t) => begin.some((b) => t.startsWith(b))));
+  assert.ok(!stil.some((t) => t.includes(Z.hintCounter) || t.includes(Z.hintTempo)));
+});
+
 test('rang and opsomming', () => {
   const nl = pagina('nl').Commentaar;
   const en = pagina('en').Commentaar;
