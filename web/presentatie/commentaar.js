@@ -1070,9 +1070,11 @@ var Commentaar = (function () {
       else if (aantal && p0 > aantal - (degr + 1) && p1 > aantal - (degr + 1) && gespeeld >= 0.5) regels.push(regel(zin('degradatieduel'), 2, 'rustig'));
     }
 
+    // The national cup's name; another cup (a league cup) is simply "the cup"
+    // until its own module names it.
     function bekerNaam() {
       try {
-        if (typeof E.bekerInfo === 'function') {
+        if (m.soort === 'beker' && typeof E.bekerInfo === 'function') {
           var b = E.bekerInfo(st);
           if (b && b.naam) return tekstVan(b.naam);
         }
@@ -1085,8 +1087,8 @@ var Commentaar = (function () {
     }
 
     function welkomBeker(regels) {
-      var w = { stadion: stadion(), stad: stad(), thuis: vol[0], uit: vol[1], ronde: rondeNaam(m.beker) || Z.bekerRonde, beker: bekerNaam() };
-      regels.push(regel(zin('welkomBeker', w), 3, 'rustig'));
+      var w = { stadion: stadion(), stad: stad(), thuis: vol[0], uit: vol[1], ronde: rondeNaam(m.beker), beker: bekerNaam() };
+      regels.push(regel(zin(w.ronde ? 'welkomBeker' : 'welkomBekerKaal', w), 3, 'rustig'));
       var lager = [0, 1].map(function (k) { return !!(clubs[k] && typeof E.lager === 'function' && E.lager(clubs[k])); });
       var zinnen = [];
       if (isFinale()) zinnen.push(zin('bekerFinale'));
