@@ -147,7 +147,7 @@ var COMMENTAAR_EN = {
     ],
     na: [
       'What a release!',
-      'Incredible, what a moment!',
+      'This is why we love football!',
       'Nobody here will forget this in a hurry!',
       'Goosebumps!',
     ],

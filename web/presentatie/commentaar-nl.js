@@ -155,7 +155,7 @@ var COMMENTAAR_NL = {
     ],
     na: [
       'Wat een ontlading!',
-      'Ongelooflijk, wat een moment!',
+      'Dit is waarom we van voetbal houden!',
       'Dit vergeet niemand hier snel!',
       'Kippenvel!',
     ],
