@@ -73,6 +73,11 @@ bool scan(std::string_view s, BijTekst&& bijTekst) {
   enum { waarde, waardeOfEinde, sleutel, sleutelOfEinde, dubbelePunt, naWaarde } staat = waarde;
   std::vector<bool> inObject;  // the open containers, innermost last
   std::size_t i = 0;
+  auto sluitBak = [&] {  // the closing bracket of the innermost container
+    inObject.pop_back();
+    ++i;
+    staat = naWaarde;
+  };
   for (;;) {
     while (i < s.size() && (s[i] == ' ' || s[i] == '\t' || s[i] == '\n' || s[i] == '\r')) ++i;
     if (i == s.size()) return staat == naWaarde && inObject.empty();
@@ -80,9 +85,7 @@ bool scan(std::string_view s, BijTekst&& bijTekst) {
     switch (staat) {
       case waardeOfEinde:
         if (c == ']') {
-          inObject.pop_back();
-          ++i;
-          staat = naWaarde;
+          sluitBak();
           break;
         }
         [[fallthrough]];
@@ -113,9 +116,7 @@ bool scan(std::string_view s, BijTekst&& bijTekst) {
         break;
       case sleutelOfEinde:
         if (c == '}') {
-          inObject.pop_back();
-          ++i;
-          staat = naWaarde;
+          sluitBak();
           break;
         }
         [[fallthrough]];
@@ -134,14 +135,14 @@ bool scan(std::string_view s, BijTekst&& bijTekst) {
         break;
       case naWaarde:
         if (inObject.empty()) return false;  // something after the value
-        if (c == ',') {
+        if (c == (inObject.back() ? '}' : ']')) {
+          sluitBak();
+        } else if (c == ',') {
           staat = inObject.back() ? sleutel : waarde;
-        } else if (c == (inObject.back() ? '}' : ']')) {
-          inObject.pop_back();
+          ++i;
         } else {
           return false;
         }
-        ++i;
         break;
     }
   }
