@@ -179,13 +179,15 @@
     return !!l.amateur || Engine.diepte(key) >= 2;
   }
 
-  // Poisson by inverse transform with one uniform draw, at most 9.
-  function poisson(lambda) {
-    var u = willekeur();
+  // A Poisson draw by inverse transform, one uniform value from `rnd`, at
+  // most `max` (9 by default). Shared with every goal model of the game.
+  function poisson(rnd, lambda, max) {
+    var grens = max == null ? MAX_GOALS : max;
+    var u = rnd();
     var p = exp(-lambda);
     var s = p;
     var k = 0;
-    while (u > s && k < MAX_GOALS) {
+    while (u > s && k < grens) {
       k++;
       p *= lambda / k;
       s += p;
@@ -239,7 +241,7 @@
       return s / l.length;
     });
     var v = (gem[0] - gem[1]) * 0.075;
-    var goals = [poisson(1.55 * exp(v / 2)), poisson(1.2 * exp(-v / 2))];
+    var goals = [poisson(willekeur, 1.55 * exp(v / 2)), poisson(willekeur, 1.2 * exp(-v / 2))];
     var sc = [];
     for (var k = 0; k < 2; k++) {
       var l = elf[k];
@@ -884,6 +886,7 @@
 
   Object.assign(Engine, {
     MAX_GOALS: MAX_GOALS,
+    poisson: poisson,
     dagModus: dagModus,
     snelLiga: snelLiga,
     snelUitslag: snelUitslag,
