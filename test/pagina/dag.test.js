@@ -161,6 +161,8 @@ test('a run never takes more than 400 days', () => {
   const st = nieuw(p);
   st.ronde = st.schema.length;
   st.beker = { land: 'nl', r: 99, geen: true, rondes: [], actief: [] };
+  // the next season cannot begin yet (as while a continental final is still to come)
+  p.E.SEIZOEN.klaar = () => false;
   const r = p.D.doorTot(p.data, st, false);
   assert.equal(r.dagen, 400);
   assert.equal(r.wedstrijd, null);

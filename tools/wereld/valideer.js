@@ -427,6 +427,9 @@ function main(argv) {
   // the season module's regional groups, made from the full world
   const groepen = require('../groepen/controle');
   if (tellingen && fs.existsSync(groepen.BESTAND)) fouten.push(...groepen.controleer(data, laadLigas(), groepen.laadGroepen()));
+  // the season module's regional groups, made from the full world
+  const groepen = require('../groepen/controle');
+  if (tellingen && fs.existsSync(groepen.BESTAND)) fouten.push(...groepen.controleer(data, laadLigas(), groepen.laadGroepen()));
   if (!fouten.length) {
     console.log('valideer: ' + path.relative(process.cwd(), dataPad) + (oud ? ' en ' + path.relative(process.cwd(), oudPad) : '') + ' voldoen aan alle regels');
     return 0;

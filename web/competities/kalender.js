@@ -1088,7 +1088,8 @@
       }
       case 'naco': {
         if (!ck.naco) return null;
-        var gespeeld = st.naco && (st.naco.heen || st.naco.gespeeld);
+        // the first leg's score is kept once it has been played
+        var gespeeld = st.naco && st.naco.h;
         return een(gespeeld ? ck.naco[1] : ck.naco[0]);
       }
       case 'oefen': {
