@@ -35,13 +35,9 @@ test('the generator writes the recorded files, byte for byte, whatever the time 
     assert.ok(fs.readFileSync(path.join(eerste, naam)).equals(fs.readFileSync(path.join(tweede, naam))), naam + ' differs between runs');
   }
   assert.deepEqual(Object.keys(VASTGELEGD.bestanden).sort(), namen.map((n) => 'web/' + n));
-  // The compact files unpack to the world as it was before they existed: the
-  // fingerprints of the full forms (checked by --controleer) are those of the
-  // files the page used to load.
-  assert.deepEqual(VASTGELEGD.volledig, {
-    TRIVELO_DATA: 'f801b865cd44a7f2a2d337e935dd06775fb4b8ad79b807b40f05298b14dfc8d9',
-    TRIVELO_OUD: '45a769b230fc6e87f6a568ff0c5f75a8bad356a638fcbfb320acb4bdd786c039',
-  });
+  // The world's fingerprints: the full form of each global, which the compact
+  // files unpack to (checked by the generator and by --controleer).
+  assert.deepEqual(Object.keys(VASTGELEGD.volledig).sort(), ['TRIVELO_DATA', 'TRIVELO_OUD']);
   // No temporary files are left behind.
   assert.deepEqual(fs.readdirSync(eerste).sort(), namen);
 });
@@ -100,6 +96,11 @@ test('the generated world passes every rule, counts included', () => {
   const oud = laadBestand(path.join(eerste, 'oudspelers.js'), 'TRIVELO_OUD');
   assert.deepEqual(valideer(data, oud), []);
   assert.equal(data.clubs.length, 3436);
+  // 2,233 players out on loan at 1,019 clubs, each with a borrowing club and an end.
+  const uit = data.clubs.filter((c) => c.uitgeleend && c.uitgeleend.length);
+  assert.deepEqual([uit.length, uit.reduce((n, c) => n + c.uitgeleend.length, 0)], [1019, 2233]);
+  uit[0].uitgeleend.pop();
+  assert.deepEqual(valideer(data, oud).map((f) => f.regel + ' ' + f.ids), ['uitgeleende spelers: 2233 is 2232']);
   assert.equal(Object.keys(data.europa).length, 13);
 });
 

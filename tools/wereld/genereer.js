@@ -27,7 +27,7 @@ const { LANDEN } = require('./landen.js');
 const { laadNamen } = require('./namen.js');
 const S = require('./stijl.js');
 const vm = require('node:vm');
-const { diepte, laadLigas, laadBestand } = require('./valideer.js');  // the league depth as the rules define it, the league table, the page's files
+const { diepte, laadLigas, laadBestand, TELLINGEN } = require('./valideer.js');  // the league depth as the rules define it, the league table, the page's files, the counts
 const { pakWereldIn, pakOudIn } = require('./inpakken.js');
 
 const VERSIE = 1;
@@ -772,17 +772,26 @@ function maakWereld(locales) {
       c.jeugd.push(p);
     }
     // Players out on loan to clubs outside the game.
-    const uitKans = c.v || c.amateur || c.jong ? 0 : c.divisie === 0 ? 0.1 : g >= 0.1 ? 0.56 : g >= 0.01 ? 0.3 : 0.08;
-    if (r() < uitKans) {
+    if (r() < uitKans(c)) {
       const aantal = r() < 0.55 ? 1 : r() < 0.6 ? 2 : r.tussen(3, 6);
       c.uitgeleend = [];
-      for (let i = 0; i < aantal; i++) {
-        const p = maakSpeler(r, c, 'u', r.kies(['K', 'V', 'V', 'M', 'M', 'A', 'A']), { id: volgend(), lft: r.tussen(18, 25) });
-        p.rol2 = null;
-        p.uit = { aan: uitClubNaam(r, c), tot: r() < 0.8 ? '2027-06' : '2026-12' };
-        c.uitgeleend.push(p);
-      }
+      for (let i = 0; i < aantal; i++) c.uitgeleend.push(maakUitgeleende(r, c));
     }
+  }
+
+  // How likely a club has players out on loan: the larger clubs more often;
+  // women's, amateur and reserve sides never.
+  function uitKans(c) {
+    const g = c._.geld;
+    return c.v || c.amateur || c.jong ? 0 : c.divisie === 0 ? 0.1 : g >= 0.1 ? 0.56 : g >= 0.01 ? 0.3 : 0.08;
+  }
+
+  // A young player of the club out on loan, with the club's next number.
+  function maakUitgeleende(r, c) {
+    const p = maakSpeler(r, c, 'u', r.kies(['K', 'V', 'V', 'M', 'M', 'A', 'A']), { id: c.id + '-' + (++c._.teller), lft: r.tussen(18, 25) });
+    p.rol2 = null;
+    p.uit = { aan: uitClubNaam(r, c), tot: r() < 0.8 ? '2027-06' : '2026-12' };
+    return p;
   }
 
   function kiesUitlener(r, c) {
@@ -852,6 +861,29 @@ function maakWereld(locales) {
     };
     for (let i = 0; i < 660; i++) voeg(r.kies(metJeugd), 'j');
     for (let i = 0; i < 546; i++) voeg(r.kies(metSelectie), 's');
+  }
+
+  // 9. More players out on loan, up to the counts of the starting world:
+  // first clubs that had none (the larger ones more likely), then more
+  // players at clubs that have some, at most 8 a club. Made last, from a
+  // generator of their own, so no other club, player or id changes.
+  {
+    const r = maakRng('uitgeleend');
+    const kandidaten = clubs.filter((c) => uitKans(c) > 0);
+    const met = kandidaten.filter((c) => c.uitgeleend);
+    const zonder = kandidaten.filter((c) => !c.uitgeleend);
+    let aantal = met.reduce((n, c) => n + c.uitgeleend.length, 0);
+    while (met.length < TELLINGEN.uitgeleendClubs && zonder.length) {
+      const c = r.gewogen(zonder, uitKans);
+      zonder.splice(zonder.indexOf(c), 1);
+      c.uitgeleend = [maakUitgeleende(r, c)];
+      met.push(c);
+      aantal += 1;
+    }
+    for (; aantal < TELLINGEN.uitgeleend; aantal++) {
+      const c = r.gewogen(met, (x) => (x.uitgeleend.length < 8 ? uitKans(x) : 0));
+      c.uitgeleend.push(maakUitgeleende(r, c));
+    }
   }
   return { data, oud, stats };
 }

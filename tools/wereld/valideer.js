@@ -7,7 +7,8 @@
    ranges; line/position consistency; loans pointing at clubs of the data;
    the placement of reserve teams; and, unless switched off, the counts of
    the starting world (clubs per league of the league table, the shapes of
-   the continental entries, the sizes of the country tables).
+   the continental entries, the sizes of the country tables, the players
+   out on loan).
    Use:  node tools/wereld/valideer.js [data.js] [oudspelers.js] [--zonder-tellingen]
          (defaults: web/data.js and web/oudspelers.js)
    Prints each violated rule with the offending ids; exits 1 when any rule is
@@ -44,6 +45,7 @@ const EUROPA_KEY = (k) => (k >= 1 && k <= 50) || (k >= 70 && k <= 75) || (k >= 8
 const TELLINGEN = {
   clubs: 3436, buiten: 100, landen: 203, nullDemonym: 28, steden: 62, bijnamen: 243,
   vrouwenClubs: 121, vrouwenCodes: 18, jong: 79, zonderKeeper: 3, oud: 1206, oudJ: 660, oudS: 546,
+  uitgeleendClubs: 1019, uitgeleend: 2233,
 };
 
 const isTekst = (x) => typeof x === 'string';
@@ -156,7 +158,7 @@ function valideer(data, oud, opties = {}) {
   const vanIds = new Set();
   const vrouwenCodes = new Set();
   const perLiga = new Map();
-  let vrouwenClubs = 0, jongClubs = 0, buiten = 0, zonderKeeper = 0;
+  let vrouwenClubs = 0, jongClubs = 0, buiten = 0, zonderKeeper = 0, uitgeleendClubs = 0, uitgeleend = 0;
 
   function controleerSpeler(s, c, soort) {
     const id = isRecord(s) && isTekst(s.id) ? s.id : c.id + '?';
@@ -265,7 +267,10 @@ function valideer(data, oud, opties = {}) {
     for (const s of c.jeugd) controleerSpeler(s, c, 'j');
     if (eigen(c, 'uitgeleend')) {
       if (!Array.isArray(c.uitgeleend)) fout('uitgeleend is een lijst', id);
-      else for (const s of c.uitgeleend) controleerSpeler(s, c, 'u');
+      else {
+        for (const s of c.uitgeleend) controleerSpeler(s, c, 'u');
+        if (c.uitgeleend.length) { uitgeleendClubs += 1; uitgeleend += c.uitgeleend.length; }
+      }
     }
     if (c.aanvoerder !== null && !(isTekst(c.aanvoerder) && c.spelers.some((s) => isRecord(s) && s.id === c.aanvoerder))) fout('aanvoerder is null of een speler van de eigen selectie', id);
     if (tellingen) {
@@ -378,6 +383,8 @@ function valideer(data, oud, opties = {}) {
     tel('landcodes van vrouwenclubs', vrouwenCodes.size, TELLINGEN.vrouwenCodes);
     tel('tweede elftallen (jong)', jongClubs, TELLINGEN.jong);
     tel('clubs zonder keeper', zonderKeeper, TELLINGEN.zonderKeeper);
+    tel('clubs met uitgeleende spelers', uitgeleendClubs, TELLINGEN.uitgeleendClubs);
+    tel('uitgeleende spelers', uitgeleend, TELLINGEN.uitgeleend);
     for (const key of Object.keys(ligas)) {
       const n = perLiga.get(Number(key)) || 0;
       if (n !== ligas[key].aantal) fout('clubs per competitie volgens de competitietabel', key + ': ' + n + ' in plaats van ' + ligas[key].aantal);
@@ -424,9 +431,6 @@ function main(argv) {
     return 2;
   }
   const fouten = valideer(data, oud, { tellingen });
-  // the season module's regional groups, made from the full world
-  const groepen = require('../groepen/controle');
-  if (tellingen && fs.existsSync(groepen.BESTAND)) fouten.push(...groepen.controleer(data, laadLigas(), groepen.laadGroepen()));
   // the season module's regional groups, made from the full world
   const groepen = require('../groepen/controle');
   if (tellingen && fs.existsSync(groepen.BESTAND)) fouten.push(...groepen.controleer(data, laadLigas(), groepen.laadGroepen()));
