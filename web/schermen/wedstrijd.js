@@ -288,7 +288,8 @@
   // parts of a session, or { fout } with a sentence.
   function bereid(d, s, v, seed) {
     var e = E();
-    var opties = { seed: seed };
+    var opties = { seed: seed, opstellingen: Object.create(null) };
+    opties.opstellingen[s.clubId] = s.opstelling;   // the player's own side, not the computer's
     var sessie = { v: v, andere: [], vandaag: [], eerder: [], later: [] };
     if (v.soort === 'beker') {
       var pb = fn(e, 'bereidBekerVoor');
@@ -306,6 +307,15 @@
       opties.dag = s.dag || undefined;
       sessie.m = e.maakWedstrijd(d, s, eigen.thuis, eigen.uit, opties);
       sessie.andere = r && Array.isArray(r.andere) ? r.andere : [];
+    }
+    // the kick-off time, for the commentator's greeting
+    var Kal = e.KALENDER;
+    if (fn(Kal, 'aftrap') && s.dag && !sessie.m.aftrap) {
+      var thuis = club(sessie.m.thuis);
+      try {
+        sessie.m.aftrap = Kal.aftrap(s.dag, sessie.m.soort, thuis && thuis.land, sessie.m.thuis,
+          { finale: !!(v.neutraal || sessie.m.neutraal) }) || null;
+      } catch (x) { sessie.m.aftrap = null; }
     }
     verdeelAndere(s, sessie);
     return sessie;
@@ -548,6 +558,8 @@
     }
     while (acties.length) pasToe(Wx, acties.shift().slice(1));
     Wx.herhaal = false;
+    log('wedstrijd hervat na herladen: stap ' + Wx.stapNr + ', minuut ' + klokKort(Wx.m) + (live ? '' : ', uitspelen') +
+      (Wx.m.T[Wx.mijn].auto ? ', assistent' : ''));
     if (Wx.m.T[Wx.mijn].auto) Wx.snel = true;
     K.zetWedstrijd(Wx);
     if (!live || Wx.snel) {
@@ -1363,7 +1375,7 @@
 
   K.wedstrijd = {
     volgende: volgende, soortTekst: soortTekst, kopTekst: kopTekst, klokTekst: klokTekst, scoreZin: scoreZin,
-    belang: belang, begin: begin, speelDirect: speelDirect, hervatNaLaden: hervatNaLaden, eindeWedstrijd: eindeWedstrijd, lus: lus,
+    belang: belang, begin: begin, speelDirect: speelDirect, verwerkStap: verwerkStap, drempel: drempel, hervatNaLaden: hervatNaLaden, eindeWedstrijd: eindeWedstrijd, lus: lus,
     uitslagRegel: uitslagRegel,
   };
 })();

@@ -1,0 +1,161 @@
+'use strict';
+// Match day in Chromium against the real game program, played by keyboard
+// with the waits switched off: a league match followed live to the end with
+// a substitution at half-time, its lines in the live region and its result
+// in the table; a reload in the middle of a match resumes that same match;
+// a skipped match goes straight to its result.
+const test = require('node:test');
+const assert = require('node:assert/strict');
+const { startHost } = require('../gastheer');
+const { startBrowser, axe } = require('./browser');
+
+let host;
+let browser;
+
+test.before(async () => {
+  host = await startHost();
+  browser = await startBrowser();
+});
+
+test.after(async () => {
+  if (browser) await browser.sluit();
+  if (host) await host.stop();
+});
+
+// Everything put into the two live regions, in order.
+function luisterMee() {
+  window.__gehoord = [];
+  new MutationObserver(() => {
+    for (const id of ['melding', 'live']) {
+      const el = document.getElementById(id);
+      const t = el && el.textContent;
+      if (t && el.__laatst !== t) window.__gehoord.push([id, t]);
+      if (el) el.__laatst = t;
+    }
+  }).observe(document, { subtree: true, childList: true, characterData: true });
+}
+
+async function openPagina() {
+  const p = await browser.context.newPage();
+  p.fouten = [];
+  p.on('pageerror', (e) => p.fouten.push(e.message));
+  await p.addInitScript(luisterMee);
+  await p.goto(host.adres + '?test=1&zonderdag=1');
+  await p.waitForSelector('#naam', { timeout: 30000 });
+  return p;
+}
+
+async function nieuwSpel(p) {
+  await p.focus('#naam');
+  await p.keyboard.type('Proef');
+  await p.focus('#b-nieuw');
+  await p.keyboard.press('Enter');
+  await p.waitForFunction(() => document.querySelector('h1') && /overzicht|overview/.test(document.querySelector('h1').textContent));
+}
+
+async function naarAftrap(p) {
+  await p.focus('#b-naarwedstrijd');
+  await p.keyboard.press('Enter');
+  await p.waitForSelector('#b-aftrap');
+  assert.deepEqual(await axe(p), []);
+  await p.focus('#b-aftrap');
+}
+
+// Waits for the tactics panel (a pause) or the result screen.
+async function volgendeStop(p) {
+  await p.waitForFunction(() => document.querySelector('#b-naoverzicht') ||
+    (document.getElementById('tactiek') && !document.getElementById('tactiek').hidden), null, { timeout: 120000 });
+  return !!(await p.$('#b-naoverzicht'));
+}
+
+const uitslag = (p) => p.evaluate(() => {
+  const W = Kader.toestand.W;
+  return W ? { stand: W.m.stand.slice(), thuis: W.m.thuis, uit: W.m.uit } : null;
+});
+
+test('a league match followed live by keyboard, with a substitution at half-time, ends in the table', async () => {
+  const p = await openPagina();
+  await nieuwSpel(p);
+  await naarAftrap(p);
+  await p.keyboard.press('Enter');
+  assert.equal(await volgendeStop(p), false, 'the match pauses at half-time');
+  assert.match(await p.textContent('#tactiek-kop'), /Rust|Half-time/);
+  assert.deepEqual(await axe(p), []);
+  // the substitution, by keyboard
+  await p.focus('#t-eraf');
+  await p.keyboard.press('ArrowDown');
+  await p.focus('#t-erin');
+  await p.keyboard.press('ArrowDown');
+  await p.focus('[data-actie="liveWissel"]');
+  await p.keyboard.press('Enter');
+  await p.waitForFunction(() => window.__gehoord.some(([id, t]) => id === 'melding' && /Wissel doorgevoerd|Substitution made/.test(t)));
+  // letters work once the focus is out of the lists: P resumes
+  await p.focus('#tactiek-kop');
+  await p.keyboard.press('p');
+  while (!(await volgendeStop(p))) {
+    await p.focus('#tactiek-kop');
+    await p.keyboard.press('p');
+  }
+  const u = await uitslag(p);
+  assert.match(await p.textContent('h1'), new RegExp(`${u.stand[0]} \u2013 ${u.stand[1]}`));
+  const gehoord = await p.evaluate(() => window.__gehoord);
+  const live = gehoord.filter(([id]) => id === 'live').map(([, t]) => t);
+  assert.ok(live.length > 20, `commentary lines in the live region: ${live.length}`);
+  assert.ok(!live.some((t) => /undefined|NaN|\{[a-z]+\}/.test(t)), 'no unfilled text');
+  assert.ok(gehoord.some(([id, t]) => id === 'melding' && /Afgelopen|Final score/.test(t)), 'the result is announced');
+  assert.deepEqual(await axe(p), []);
+  // the table has the result
+  await p.focus('#b-naoverzicht');
+  await p.keyboard.press('Enter');
+  await p.waitForFunction(() => /overzicht|overview/.test(document.querySelector('h1').textContent));
+  const rijen = await p.evaluate(() => Engine.stand(TRIVELO_DATA, Kader.spel()).filter((r) => r.gs === 1).length);
+  assert.ok(rijen >= 2, 'both clubs have played once');
+  assert.equal(await p.evaluate(() => Kader.spel().aftrap), undefined, 'the kick-off record is gone after the match');
+  assert.deepEqual(p.fouten, []);
+  await p.close();
+});
+
+test('a reload in the middle of a match resumes that same match, paused where it was', async () => {
+  const p = await openPagina();
+  await nieuwSpel(p);
+  await naarAftrap(p);
+  await p.keyboard.press('Enter');
+  assert.equal(await volgendeStop(p), false);
+  const voor = await p.evaluate(() => {
+    const m = Kader.toestand.W.m;
+    return { stand: m.stand.slice(), min: m.min, seed: m.seed, n: m.gebeurtenissen.length, fase: m.fase };
+  });
+  await p.reload();
+  await p.waitForSelector('#b-verder', { timeout: 30000 });
+  await p.focus('#b-verder');
+  await p.keyboard.press('Enter');
+  await p.waitForSelector('#b-pauze');
+  const na = await p.evaluate(() => {
+    const W = Kader.toestand.W;
+    return { stand: W.m.stand.slice(), min: W.m.min, seed: W.m.seed, n: W.m.gebeurtenissen.length, fase: W.m.fase, pauze: W.pauze };
+  });
+  assert.deepEqual({ ...na, pauze: undefined }, { ...voor, pauze: undefined });
+  assert.equal(na.pauze, true);
+  await p.focus('#b-pauze');
+  await p.keyboard.press('Enter');
+  while (!(await volgendeStop(p))) {
+    await p.focus('#tactiek-kop');
+    await p.keyboard.press('p');
+  }
+  assert.deepEqual(p.fouten, []);
+  await p.close();
+});
+
+test('a skipped match is processed and read out on the result screen', async () => {
+  const p = await openPagina();
+  await nieuwSpel(p);
+  await naarAftrap(p);
+  await p.focus('#b-overslaan');
+  await p.keyboard.press('Enter');
+  await p.waitForSelector('#b-naoverzicht', { timeout: 120000 });
+  assert.match(await p.textContent('h1'), /Afgelopen|Final score/);
+  const ronde = await p.evaluate(() => Kader.spel().ronde);
+  assert.equal(ronde, 1, 'the round was processed');
+  assert.deepEqual(p.fouten, []);
+  await p.close();
+});
