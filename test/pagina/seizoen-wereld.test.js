@@ -117,12 +117,13 @@ test('Keuken Kampioen Divisie with reserve teams on top, and a play-off won by t
   const eerste = kkd.filter((r) => !club(r.id).jong);
   const ere = E.stand(data, st, 1, true);
   const berichten = [];
+  const markt = E.MARKT;
   E.MARKT = { bericht: (s, t) => berichten.push(t) };
   try {
     S.rondAf(data, st);
     speelNaco(st);
   } finally {
-    delete E.MARKT;
+    E.MARKT = markt;
   }
   // promoted: the first two first teams; the play-off: the third first team against the sixteenth
   let m = S.mutaties(data, st);

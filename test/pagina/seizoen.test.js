@@ -38,11 +38,12 @@ function zonderBeker(st) {
 
 function metBerichten(f) {
   const berichten = [];
+  const markt = E.MARKT;
   E.MARKT = { bericht: (s, t) => berichten.push(t) };
   try {
     f();
   } finally {
-    delete E.MARKT;
+    E.MARKT = markt;
   }
   return berichten;
 }

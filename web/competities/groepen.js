@@ -4,11 +4,12 @@
    from the geography of the club's town: club id -> group league keys,
    one per grouped level (nl: Derde Divisie, Vierde Divisie; be: third
    level; gb: sixth and seventh level; de: Regionalliga). `wereld` is the
-   content hash of the world it was made from. Attached as Engine.GROEPEN. */
+   hash of the clubs, towns and leagues it was made from. Attached as
+   Engine.GROEPEN. */
 (function () {
   var E = globalThis.Engine || (globalThis.Engine = {});
   E.GROEPEN = Object.freeze({
-    wereld: "9fa2b4d9fc5578140a2b59c2ec1d771bae75f06b13df14f50332fb06bd6a5520",
+    wereld: "492952566f31a96bd89c9b018564a3c8637931f50d7613b765643b81ab70381c",
     groep: Object.assign(Object.create(null), {
       "zaanstad":[5,7],
       "delft":[5,7],

@@ -233,26 +233,57 @@
   function beslist(data, st, key, perLiga) {
     var schema = schemaVan(st, key);
     if (!schema || !schema.length) return null;
-    var rijen = tabel(data, st, key, false, perLiga);
-    if (rijen.length < 2) return null;
-    var totaal = new Map();
+    // points and matches only: asked for every league on every day with
+    // results, so no names and no sorting (the leader must be alone on top
+    // anyway, which is where the full tie-breaks would not matter)
+    var ids = perLiga ? perLiga.get(Number(key)) || [] : Engine.ligaIds(data, key);
+    if (ids.length < 2) return null;
+    var plek = new Map();
+    var pt = new Array(ids.length).fill(0);
+    var gs = new Array(ids.length).fill(0);
+    var tot = new Array(ids.length).fill(0);
+    for (var i = 0; i < ids.length; i++) plek.set(ids[i], i);
     for (var r = 0; r < schema.length; r++) {
       var ronde = schema[r] || [];
-      for (var i = 0; i < ronde.length; i++) {
-        totaal.set(ronde[i][0], (totaal.get(ronde[i][0]) || 0) + 1);
-        totaal.set(ronde[i][1], (totaal.get(ronde[i][1]) || 0) + 1);
+      for (var f = 0; f < ronde.length; f++) {
+        var x = plek.get(ronde[f][0]);
+        var y = plek.get(ronde[f][1]);
+        if (x !== undefined) tot[x]++;
+        if (y !== undefined) tot[y]++;
       }
     }
-    var leider = rijen[0];
-    if (leider.gs < 1) return null;
+    var eigen = Number(key) === eigenLiga(st);
+    var e = eigen ? null : Engine.restVan(st, key);
+    var rondes = eigen ? (isLijst(st.uitslagen) ? st.uitslagen : []) : (e && isLijst(e.uitslagen) ? e.uitslagen : []);
+    var v = eigen && st.vooraf && st.vooraf.j === st.jaar && st.vooraf.r === st.ronde && isLijst(st.vooraf.u) ? st.vooraf.u : null;
+    if (v) rondes = rondes.concat([v]);
+    for (var q = 0; q < rondes.length; q++) {
+      var lijst = rondes[q];
+      if (!isLijst(lijst)) continue;
+      for (var k = 0; k < lijst.length; k++) {
+        var u = lijst[k];
+        if (!u || !Engine.zichtbaar(st, u)) continue;
+        var h = plek.get(u.h);
+        var a = plek.get(u.a);
+        if (h === undefined || a === undefined || h === a || !(u.hg >= 0) || !(u.ag >= 0)) continue;
+        gs[h]++;
+        gs[a]++;
+        if (u.hg > u.ag) pt[h] += 3;
+        else if (u.hg < u.ag) pt[a] += 3;
+        else { pt[h]++; pt[a]++; }
+      }
+    }
+    var leider = 0;
+    for (var z = 1; z < ids.length; z++) if (pt[z] > pt[leider]) leider = z;
+    if (gs[leider] < 1) return null;
     var open = false;
-    for (var k = 0; k < rijen.length; k++) {
-      var rest = Math.max(0, (totaal.get(rijen[k].id) || 0) - rijen[k].gs);
+    for (var w = 0; w < ids.length; w++) {
+      var rest = Math.max(0, tot[w] - gs[w]);
       if (rest > 0) open = true;
-      if (k > 0 && !(rijen[k].pt + 3 * rest < leider.pt)) return null;
+      if (w !== leider && !(pt[w] + 3 * rest < pt[leider])) return null;
     }
     if (!open) return null;
-    return { id: leider.id, over: Math.max(0, (totaal.get(leider.id) || 0) - leider.gs) };
+    return { id: ids[leider], over: Math.max(0, tot[leider] - gs[leider]) };
   }
 
   function restTekst(n) {
@@ -738,6 +769,26 @@
     return { mutaties: mut, amateur: amateur, ere: ere, zet: zet, stijgers: stijgers, perLiga: perLiga };
   }
 
+  // The same, kept while nothing that decides it has changed: the season-end
+  // card asks for it on every showing of the overview.
+  var bewaard = new WeakMap();  // state -> { sleutel, b }
+  function vingerafdruk(data, st) {
+    var n = 0;
+    var tel = function (rondes) { if (isLijst(rondes)) for (var i = 0; i < rondes.length; i++) n += isLijst(rondes[i]) ? rondes[i].length : 0; };
+    tel(st.uitslagen);
+    (isLijst(st.rest) ? st.rest : []).forEach(function (e) { if (e) tel(e.uitslagen); });
+    var nc = st.naco || {};
+    return [jaar(st), st.ronde, n, nc.a, nc.b, nc.w, st.dag, data.clubs.length].join('|');
+  }
+  function mutatiesNu(data, st) {
+    var sleutel = vingerafdruk(data, st);
+    var x = bewaard.get(st);
+    if (x && x.sleutel === sleutel && x.data === data) return x.b;
+    var b = berekenMutaties(data, st);
+    bewaard.set(st, { sleutel: sleutel, data: data, b: b });
+    return b;
+  }
+
   function mutaties(data, st) {
     controleer(data, st, 'mutaties');
     return berekenMutaties(data, st).mutaties;
@@ -888,6 +939,7 @@
     });
     var groei = efn('groeiPerWeek');
     var zetMor = efn('zetMor');
+    var verval = [];  // summer decline by age
     var clubs = efn('metVrij') ? Engine.metVrij(data) : data.clubs;
     for (var i = 0; i < clubs.length; i++) {
       var sp = clubs[i] && clubs[i].spelers;
@@ -896,10 +948,12 @@
         var p = sp[k];
         var d = p && heeft.call(dyn, p.id) ? dyn[p.id] : null;
         if (!d || typeof d !== 'object') continue;
-        var verval = groei && typeof p.lft === 'number' ? Math.min(0, groei(p.lft)) * ZOMER_WEKEN : 0;
-        var sb = getal(d.sb) + getal(d.ont) + verval;
-        if (sb) d.sb = Math.round(sb * 1000) / 1000; else delete d.sb;
-        delete d.ont;
+        var lft = typeof p.lft === 'number' ? p.lft : -1;
+        if (lft >= 0 && verval[lft] === undefined) verval[lft] = groei ? Math.min(0, groei(lft)) * ZOMER_WEKEN : 0;
+        var sb = getal(d.sb) + getal(d.ont) + (lft >= 0 ? verval[lft] : 0);
+        if (sb) d.sb = Math.round(sb * 1000) / 1000;
+        else weg(d, 'sb');
+        weg(d, 'ont');
         var tw = getal(d.tw) + getal(d.w) + getal(d.bw) + getal(d.ew);
         var tg = getal(d.tg) + getal(d.g) + getal(d.bg) + getal(d.eg);
         var it = getal(d.it) + getal(d.iw);
@@ -910,24 +964,29 @@
         if (itg) d.itg = itg;
         for (var t = 0; t < TELLERS.length; t++) {
           var v = TELLERS[t];
-          if (BASIS_NUL[v]) d[v] = 0;
-          else delete d[v];
+          if (BASIS_NUL[v]) { if (d[v] !== 0) d[v] = 0; } else weg(d, v);
         }
-        delete d.vorm;
+        weg(d, 'vorm');
         if (typeof d.mor === 'number') {
           var mor = 60 + (d.mor - 60) / 2;
           if (zetMor) zetMor(d, mor); else d.mor = Math.round(mor);
           if (d.mor === 60) delete d.mor;
         }
-        d.fit = 100;
-        d.bl = 0;
-        delete d.blD;
-        delete d.hs;
-        delete d.fr;
-        delete d.vh;
+        if (d.fit !== 100) d.fit = 100;
+        if (d.bl !== 0) d.bl = 0;
+        weg(d, 'blD');
+        weg(d, 'hs');
+        weg(d, 'fr');
+        weg(d, 'vh');
         if (d.rt !== undefined || volg.has(p.id)) d.rt = Math.min(RITME_MAX, typeof d.rt === 'number' ? d.rt : 70);
       }
     }
+  }
+
+  // Removes a member only when it is there: deleting absent members would
+  // turn the records into slow dictionaries for nothing.
+  function weg(d, k) {
+    if (d[k] !== undefined) delete d[k];
   }
 
   // ---- summer messages ---------------------------------------------------------------------------------
@@ -1048,7 +1107,7 @@
     st.naco = null;
     st.vooraf = null;
     st.ewKand = [];
-    if (efn('nieuweVoorbereiding')) st.voor = Engine.nieuweVoorbereiding();
+    st.voor = efn('nieuweVoorbereiding') ? Engine.nieuweVoorbereiding() : { over: 6, gespeeld: [], gepland: null, klaar: false };
     st.schema = Engine.schemaVoor(data, st.divisie, rnd);
     Engine.eigenSchemaVooraan(st);
     Engine.nieuweRest(data, st, rnd);
@@ -1149,7 +1208,7 @@
     controleer(data, st, 'kaartZinnen');
     if (!competitieOver(st)) return [];
     var zinnen = [];
-    var b = berekenMutaties(data, st);
+    var b = mutatiesNu(data, st);
     var key = eigenLiga(st);
     var rij = Engine.stand(data, st, key, true).filter(function (r) { return r.id === st.clubId; })[0];
     var c = naam(data, st.clubId);
