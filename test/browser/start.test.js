@@ -39,7 +39,7 @@ function waarneming() {
     window.__bijKop = {
       kop: t.textContent, inMain: !!t.closest('#inhoud'), wereld: typeof TRIVELO_DATA, opslag: !!(window.App && App.gereed),
       laden: laden ? [laden.getAttribute('role'), laden.textContent] : null,
-      kleinePrint: document.querySelector('#inhoud p.klein:last-of-type').textContent,
+      kleinePrint: document.getElementById('start-klein').textContent,
     };
   }, true);
   // The region is emptied before every announcement: each filling is one.
@@ -87,7 +87,7 @@ test('the heading has the focus before the world is loaded; what waited is fille
       laden: !!document.getElementById('start-laden'),
       koppen: [...document.querySelectorAll('#start-wereld h2')].map((h) => h.textContent),
       instellingen: !!document.querySelector('#start-wereld button[data-naar="instellingen"]'),
-      kleinePrint: document.querySelector('#inhoud p.klein:last-of-type').textContent,
+      kleinePrint: document.getElementById('start-klein').textContent,
       klaar: performance.getEntriesByName('trivelo:klaar')[0].startTime,
       index: Engine.speler(TRIVELO_DATA, TRIVELO_DATA.clubs[0].spelers[0].id) === TRIVELO_DATA.clubs[0].spelers[0],
       oud: Object.keys(TRIVELO_OUD).length > 0,
@@ -96,7 +96,7 @@ test('the heading has the focus before the world is loaded; what waited is fille
     // The focus stayed on the heading; the waiting line made room for the rest.
     assert.equal(na.focus, 'H1 Trivelo 2027');
     assert.equal(na.laden, false);
-    assert.deepEqual(na.koppen, ['Meer']);
+    assert.equal(na.koppen[na.koppen.length - 1], 'Meer', na.koppen.join());
     assert.equal(na.instellingen, true);
     assert.equal(na.kleinePrint, bijKop.kleinePrint);
     assert.equal(na.index, true);

@@ -171,3 +171,16 @@ test('a broken earlier-edition entry is skipped, never half-applied', () => {
   assert.equal(JSON.stringify(data.clubs.map((c) => [c.spelers.length, c.jeugd.length])), voor);
   assert.deepEqual(Object.keys(st.dyn), []);
 });
+
+test('a page whose world is at hand is ready at once: one promise for every caller, and the figures of that world', async () => {
+  const ctx = pagina();
+  const E = ctx.Engine;
+  const klaar = E.wereldKlaar();
+  assert.equal(E.wereldKlaar(), klaar);
+  assert.equal(await klaar, ctx.TRIVELO_DATA);
+  // Without the generated world's small script the figures come from the world
+  // itself: the leagues with clubs, their clubs, and their countries (the
+  // women's league counting with a country of its own).
+  const kop = E.wereldKop();
+  assert.deepEqual([kop.seizoen, kop.peildatum, { ...kop.cijfers }], ['2026/27', '8 oktober 2026', { landen: 3, ligas: 5, clubs: 24 }]);
+});

@@ -267,36 +267,53 @@
     return naam === 'spelers' || naam === 'jeugd' || naam === 'uitgeleend';
   }
 
-  // The world database from its compact form (JSON text or the parsed document).
-  function pakWereldUit(bron) {
+  // Unpacks the world from its compact form (JSON text or the parsed
+  // document) club by club: `verder(tot)` goes on until the clock passes
+  // `tot` (a performance.now() time; 0 for no limit) and tells whether the
+  // world is complete, so the page can let other work in between.
+  function uitpakker(bron) {
     const doc = leesDocument(bron, 'wereld');
     const k = doc.spelers;
     const T = doc.teksten;
     const data = doc.wereld;
     if (!Array.isArray(data.clubs)) throw new TypeError('wereld: de compacte wereld heeft geen lijst clubs');
+    const clubs = data.clubs;
     const alle = new Array(k.score.length);
+    let ci = 0;
     let i = 0;
-    for (const c of data.clubs) {
-      const voor = c.id + '-';
-      let teller = 0;
-      for (const naam of Object.keys(c)) {
-        if (!isSpelerLijst(naam)) continue;
-        const lijst = new Array(c[naam]);
-        for (let j = 0; j < lijst.length; j++, i++) {
-          // 0: the club's next number; a number: the numbering jumps; a text: the id's own end
-          const w = k.id[i];
-          let achter;
-          if (w === 0) achter = ++teller;
-          else if (typeof w === 'number') achter = teller = w;
-          else achter = w;
-          alle[i] = lijst[j] = bouwSpeler(k, T, i, voor + achter);
+    function verder(tot) {
+      for (; ci < clubs.length; ci++) {
+        if (tot && (ci & 15) === 0 && perf.now() > tot) return false;
+        const c = clubs[ci];
+        const voor = c.id + '-';
+        let teller = 0;
+        for (const naam of Object.keys(c)) {
+          if (!isSpelerLijst(naam)) continue;
+          const lijst = new Array(c[naam]);
+          for (let j = 0; j < lijst.length; j++, i++) {
+            // 0: the club's next number; a number: the numbering jumps; a text: the id's own end
+            const w = k.id[i];
+            let achter;
+            if (w === 0) achter = ++teller;
+            else if (typeof w === 'number') achter = teller = w;
+            else achter = w;
+            alle[i] = lijst[j] = bouwSpeler(k, T, i, voor + achter);
+          }
+          c[naam] = lijst;
         }
-        c[naam] = lijst;
       }
+      if (i !== alle.length) throw new TypeError('wereld: de clubs tellen ' + i + ' spelers, de kolommen ' + alle.length);
+      vulZeldzaam(k, T, alle);
+      return true;
     }
-    if (i !== alle.length) throw new TypeError('wereld: de clubs tellen ' + i + ' spelers, de kolommen ' + alle.length);
-    vulZeldzaam(k, T, alle);
-    return data;
+    return { data, verder };
+  }
+
+  // The world database from its compact form, at once.
+  function pakWereldUit(bron) {
+    const u = uitpakker(bron);
+    u.verder(0);
+    return u.data;
   }
 
   // The earlier-edition players (TRIVELO_OUD) from their compact form.
@@ -349,12 +366,23 @@
     });
   }
 
-  // A turn of the event loop; after the first, the page has drawn a frame
-  // (the start screen with its focused heading) before the large work
+  // Longest stretch of unpacking before the page gets a turn.
+  const PLAK_MS = 30;
+  let beurten = null;  // a message channel, made at the first turn
+
+  // A turn of the event loop (a message, which browsers do not slow down as
+  // they do short timers); with `naTekenen` only after the page has drawn a
+  // frame (the start screen with its focused heading), before the large work
   // begins. A hidden page draws no frames: the timer goes on without it.
   function pauze(naTekenen) {
     return new Promise(function (klaar) {
-      if (!naTekenen) { setTimeout(klaar, 0); return; }
+      if (!naTekenen) {
+        if (!beurten && typeof MessageChannel === 'function') beurten = new MessageChannel();
+        if (!beurten) { setTimeout(klaar, 0); return; }
+        beurten.port1.onmessage = function () { klaar(); };
+        beurten.port2.postMessage(0);
+        return;
+      }
       let gedaan = false;
       const verder = function () { if (!gedaan) { gedaan = true; setTimeout(klaar, 0); } };
       if (typeof requestAnimationFrame === 'function') requestAnimationFrame(verder);
@@ -372,7 +400,10 @@
     if (wereld !== null && !isWereld(G.TRIVELO_DATA)) {
       const doc = meet('ontleden', function () { return JSON.parse(wereld); });
       await pauze();
-      G.TRIVELO_DATA = meet('opbouwen', function () { return pakWereldUit(doc); });
+      // in slices, so keys and clicks are answered while the world unpacks
+      const u = uitpakker(doc);
+      while (!meet('opbouwen', function () { return u.verder(perf ? perf.now() + PLAK_MS : 0); })) await pauze();
+      G.TRIVELO_DATA = u.data;
       await pauze();
     }
     if (oud !== null && !heeftOud()) {

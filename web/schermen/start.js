@@ -142,7 +142,7 @@
         'season after season.')) + '</p>';
     h += K.statusAlinea('start');
     h += '<div id="start-wereld">' + startWereldDeel(startStaat(), inst) + '</div>';
-    h += '<p class="klein">' + esc(L(
+    h += '<p class="klein" id="start-klein">' + esc(L(
       'Selecties volgens de stand van ' + w.peildatum + '. ' + w.clubs + ' clubs in ' + w.ligas + ' competities uit ' +
         w.landen + ' landen. Versie van ' + versieLabel() + '.',
       'Squads as of ' + datumTekst(w.peildatum) + '. ' + w.clubs + ' clubs in ' + w.ligas + ' leagues from ' + w.landen +
