@@ -1149,27 +1149,13 @@
 
   // ---- older saved games -----------------------------------------------------------------------------------
 
-  // Poisson draw by inverse transform, at most 8.
-  function poisson(rnd, lambda) {
-    var u = rnd();
-    var p = Math.exp(-lambda);
-    var som = p;
-    var k = 0;
-    while (u > som && k < VUL_MAX_GOALS) {
-      k++;
-      p *= lambda / k;
-      som += p;
-    }
-    return k;
-  }
-
   // A result for a league missing from an older save. Its own formula, not
   // the round module's quick result: home 1.5 e^v 1.1, away 1.5 e^-v 0.9,
   // v = 0.05 x the difference in club strength.
   function vulUitslag(data, rnd, h, a) {
     var k = efn('clubKracht');
     var v = k ? 0.05 * (k(club(data, h)) - k(club(data, a))) : 0;
-    return { h: h, a: a, hg: poisson(rnd, 1.5 * Math.exp(v) * 1.1), ag: poisson(rnd, 1.5 * Math.exp(-v) * 0.9) };
+    return { h: h, a: a, hg: Engine.poisson(rnd, 1.5 * Math.exp(v) * 1.1, VUL_MAX_GOALS), ag: Engine.poisson(rnd, 1.5 * Math.exp(-v) * 0.9, VUL_MAX_GOALS) };
   }
 
   // Brings an older saved game up to date: season number, league, background
