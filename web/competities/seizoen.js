@@ -48,9 +48,6 @@
   var VIERDE = [6, 7, 8, 9];
   var VOEDT = { 4: [6, 9], 5: [7, 8] };
   var NAAR_DERDE = { 6: 4, 9: 4, 7: 5, 8: 5 };
-  // Season counters of a dynamic record that go back to 0.
-  var TELLERS = ['geel', 'w', 'g', 'a', 'gk', 'rd', 'cs', 'cn', 'bw', 'bg', 'ew', 'eg', 'ow', 'og', 'iw', 'ig', 'zs', 'sch', 'schB', 'schE', 'schF'];
-  var BASIS_NUL = { sch: 1, geel: 1, w: 1, g: 1, a: 1, gk: 1, rd: 1, cs: 1, cn: 1 };
 
   // ---- lookups -----------------------------------------------------------------
 
@@ -952,8 +949,8 @@
         if (lft >= 0 && verval[lft] === undefined) verval[lft] = groei ? Math.min(0, groei(lft)) * ZOMER_WEKEN : 0;
         var sb = getal(d.sb) + getal(d.ont) + (lft >= 0 ? verval[lft] : 0);
         if (sb) d.sb = Math.round(sb * 1000) / 1000;
-        else weg(d, 'sb');
-        weg(d, 'ont');
+        else if (d.sb !== undefined) delete d.sb;
+        if (d.ont !== undefined) delete d.ont;
         var tw = getal(d.tw) + getal(d.w) + getal(d.bw) + getal(d.ew);
         var tg = getal(d.tg) + getal(d.g) + getal(d.bg) + getal(d.eg);
         var it = getal(d.it) + getal(d.iw);
@@ -962,11 +959,30 @@
         if (tg) d.tg = tg;
         if (it) d.it = it;
         if (itg) d.itg = itg;
-        for (var t = 0; t < TELLERS.length; t++) {
-          var v = TELLERS[t];
-          if (BASIS_NUL[v]) { if (d[v] !== 0) d[v] = 0; } else weg(d, v);
-        }
-        weg(d, 'vorm');
+        // the season's counters (named one by one: this runs for every
+        // player of the world)
+        if (d.sch !== 0) d.sch = 0;
+        if (d.geel !== 0) d.geel = 0;
+        if (d.w !== 0) d.w = 0;
+        if (d.g !== 0) d.g = 0;
+        if (d.a !== 0) d.a = 0;
+        if (d.gk !== 0) d.gk = 0;
+        if (d.rd !== 0) d.rd = 0;
+        if (d.cs !== 0) d.cs = 0;
+        if (d.cn !== 0) d.cn = 0;
+        if (d.schB !== undefined) delete d.schB;
+        if (d.schE !== undefined) delete d.schE;
+        if (d.schF !== undefined) delete d.schF;
+        if (d.bw !== undefined) delete d.bw;
+        if (d.bg !== undefined) delete d.bg;
+        if (d.ew !== undefined) delete d.ew;
+        if (d.eg !== undefined) delete d.eg;
+        if (d.ow !== undefined) delete d.ow;
+        if (d.og !== undefined) delete d.og;
+        if (d.iw !== undefined) delete d.iw;
+        if (d.ig !== undefined) delete d.ig;
+        if (d.zs !== undefined) delete d.zs;
+        if (d.vorm !== undefined) delete d.vorm;
         if (typeof d.mor === 'number') {
           var mor = 60 + (d.mor - 60) / 2;
           if (zetMor) zetMor(d, mor); else d.mor = Math.round(mor);
@@ -974,19 +990,13 @@
         }
         if (d.fit !== 100) d.fit = 100;
         if (d.bl !== 0) d.bl = 0;
-        weg(d, 'blD');
-        weg(d, 'hs');
-        weg(d, 'fr');
-        weg(d, 'vh');
+        if (d.blD !== undefined) delete d.blD;
+        if (d.hs !== undefined) delete d.hs;
+        if (d.fr !== undefined) delete d.fr;
+        if (d.vh !== undefined) delete d.vh;
         if (d.rt !== undefined || volg.has(p.id)) d.rt = Math.min(RITME_MAX, typeof d.rt === 'number' ? d.rt : 70);
       }
     }
-  }
-
-  // Removes a member only when it is there: deleting absent members would
-  // turn the records into slow dictionaries for nothing.
-  function weg(d, k) {
-    if (d[k] !== undefined) delete d[k];
   }
 
   // ---- summer messages ---------------------------------------------------------------------------------
