@@ -83,21 +83,12 @@
 
   // ---- small helpers -----------------------------------------------------------------
 
-  function T(nl, en) { return typeof L === 'function' ? L(nl, en) : nl; }
+  var H = M.hulp;
+  var T = H.T, mod = H.mod, fn = H.fn, getal = H.getal, drie = H.drie, controleerStaat = H.controleerStaat;
+  var club = H.club, clubNaam = H.clubNaam, gespeeld = H.gespeeld, dagModus = H.dagModus, leegRecord = H.leegRecord;
   function tekstVan(x) { return isLijst(x) ? T(x[0], x[1] == null ? x[0] : x[1]) : x == null ? '' : String(x); }
-  function mod(naam) { var m = Engine[naam]; return m && typeof m === 'object' ? m : null; }
-  function fn(m, naam) { return m && typeof m[naam] === 'function' ? m[naam] : null; }
-  function getal(x, standaard) { return typeof x === 'number' && isFinite(x) ? x : standaard; }
-  function drie(x) { return rondAf(x * 1000) / 1000; }
-  function controleerStaat(st, wie) {
-    if (!st || typeof st !== 'object' || isLijst(st)) throw new TypeError(wie + ': geen spelstaat');
-  }
-  function club(data, id) { return data && typeof id === 'string' ? Engine.club(data, id) : undefined; }
-  function clubNaam(data, id) { var c = club(data, id); return c && c.naam ? String(c.naam) : String(id); }
   function jaar(st) { return Number.isInteger(st.jaar) && st.jaar > 0 ? st.jaar : 0; }
-  function gespeeld(st) { return Number.isInteger(st.ronde) && st.ronde > 0 ? st.ronde : 0; }
   function rondes(st) { return isLijst(st.schema) && st.schema.length ? st.schema.length : 34; }
-  function dagModus(st) { return !!(st.dagModus && typeof st.dag === 'string'); }
   function liga(key) { var t = Engine.LIGAS; var k = Number(key); return t && heeft.call(t, k) ? t[k] : null; }
   function geldFactor(st) { var l = liga(st.divisie); return l && typeof l.geld === 'number' ? l.geld : 1; }
 
@@ -128,8 +119,6 @@
   function aantalTekst(n) { return groepeer(n, T('.', ',')); }
 
   // ---- cash and the ledger ------------------------------------------------------------
-
-  function leegRecord() { return Object.create(null); }
 
   // The cash record, made or completed on first use; the ledger totals are
   // a null-prototype record so no kind can reach an inherited member.

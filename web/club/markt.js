@@ -52,7 +52,7 @@
   function controleerData(data, wie) {
     if (!data || typeof data !== 'object' || !isLijst(data.clubs)) throw new TypeError(wie + ': geen wereld-database');
   }
-  function club(data, id) { return typeof id === 'string' ? Engine.club(data, id) : undefined; }
+  function club(data, id) { return data && typeof id === 'string' ? Engine.club(data, id) : undefined; }
   function clubNaam(data, id) { var c = club(data, id); return c && c.naam ? String(c.naam) : String(id); }
   function dagModus(st) { return !!(st && st.dagModus && typeof st.dag === 'string'); }
   function rondes(st) { return isLijst(st.schema) ? st.schema.length : 0; }
@@ -769,6 +769,11 @@
     naRonde: naRonde,
     marktDag: marktDag,
     koppelDag: koppelDag,
+    // small helpers shared with the other files of this module (financien.js)
+    hulp: {
+      T: T, mod: mod, fn: fn, getal: getal, drie: drie, controleerStaat: controleerStaat, club: club, clubNaam: clubNaam,
+      dagModus: dagModus, gespeeld: gespeeld, leegRecord: leegRecord,
+    },
   });
   koppelDag();
   if (typeof Engine.haak === 'function') Engine.haak('naHerstel', function (data, st) { naRonde(data, st); });
