@@ -159,3 +159,82 @@ test('a skipped match is processed and read out on the result screen', async () 
   assert.deepEqual(p.fouten, []);
   await p.close();
 });
+
+// A fake speech engine: every utterance is recorded, starts at once and ends
+// after a short time unless it is cancelled first.
+function nepStem() {
+  const gesproken = [];
+  let huidig = null;
+  const stem = { voiceURI: 'proef', name: 'Proefstem', lang: 'nl-NL', localService: true, default: true };
+  const synth = {
+    speaking: false, pending: false, paused: false,
+    getVoices: () => [stem],
+    speak(u) {
+      gesproken.push(u.text);
+      huidig = u;
+      synth.speaking = true;
+      setTimeout(() => {
+        if (huidig !== u) return;
+        if (u.onstart) u.onstart({});
+        setTimeout(() => {
+          if (huidig !== u) return;
+          huidig = null;
+          synth.speaking = false;
+          if (u.onend) u.onend({});
+        }, 120);
+      }, 5);
+    },
+    cancel() {
+      const u = huidig;
+      huidig = null;
+      synth.speaking = false;
+      if (u && u.onerror) setTimeout(() => u.onerror({ error: 'canceled' }), 0);
+    },
+    pause() {}, resume() {}, addEventListener() {},
+  };
+  Object.defineProperty(window, 'speechSynthesis', { value: synth, configurable: true });
+  window.SpeechSynthesisUtterance = function (t) { this.text = t; };
+  window.__gesproken = gesproken;
+}
+
+test('with the commentator voice, pausing mid-line and skipping the rest leave no speech behind and no double steps', async () => {
+  const p = await browser.context.newPage();
+  p.fouten = [];
+  p.on('pageerror', (e) => p.fouten.push(e.message));
+  await p.addInitScript(nepStem);
+  await p.goto(host.adres + '?zonderdag=1');
+  await p.waitForSelector('#naam', { timeout: 30000 });
+  await p.evaluate(() => speechSynthesis.getVoices().forEach((v) => { v.lang = Taal.en ? 'en-GB' : 'nl-NL'; }));
+  await nieuwSpel(p);
+  await naarAftrap(p);
+  // count the engine's steps against the session's own count
+  await p.evaluate(() => {
+    const stap = Engine.stap;
+    window.__stappen = 0;
+    Engine.stap = function (m) { window.__stappen++; return stap(m); };
+  });
+  await p.keyboard.press('Enter');
+  await p.waitForFunction(() => window.__gesproken.length >= 4, null, { timeout: 120000 });
+  await p.keyboard.press('p');
+  const bijPauze = await p.evaluate(() => ({ n: window.__gesproken.length, stap: Kader.toestand.W.stapNr, stappen: window.__stappen }));
+  await p.waitForTimeout(1500);
+  const later = await p.evaluate(() => ({ n: window.__gesproken.length, stap: Kader.toestand.W.stapNr, stappen: window.__stappen,
+    spreekt: speechSynthesis.speaking }));
+  assert.equal(later.stap, bijPauze.stap, 'no step while paused');
+  assert.equal(later.spreekt, false, 'the line in progress was cut off');
+  assert.ok(later.n <= bijPauze.n + 1, 'at most the pause announcement is spoken');
+  // resume twice in a row: still one loop
+  await p.focus('[data-actie="pauze"]');
+  await p.keyboard.press('p');
+  await p.waitForFunction((n) => window.__gesproken.length >= n + 3, later.n, { timeout: 120000 });
+  const tel = await p.evaluate(() => ({ stap: Kader.toestand.W.stapNr, stappen: window.__stappen }));
+  assert.equal(tel.stappen, tel.stap, 'every engine step belongs to the one loop');
+  // skip the rest mid-line: the voice stops, the match is played out, the summary is spoken
+  await p.click('#b-rest');
+  await p.waitForSelector('#b-naoverzicht', { timeout: 120000 });
+  const na = await p.evaluate(() => ({ regels: Kader.toestand.W.regels.map((r) => r.t), gesproken: window.__gesproken.slice() }));
+  const laatste = na.gesproken[na.gesproken.length - 1];
+  assert.ok(!na.regels.slice(0, 5).includes(laatste), 'no commentary line of the skipped part is spoken afterwards');
+  assert.deepEqual(p.fouten, []);
+  await p.close();
+});
