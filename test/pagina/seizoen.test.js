@@ -175,7 +175,12 @@ test('the next season closes every player\'s season and is refused while the sea
   assert.ok(oud.lft >= 30 && E.groeiPerWeek(oud.lft) < 0);
   Object.assign(E.zorgDyn(st, oud.id), { sb: 1, ont: -0.5, w: 20, g: 3, bw: 2, bg: 1, ew: 1, eg: 0, iw: 4, ig: 1, mor: 80, vorm: 1.5, fit: 70, bl: 2, sch: 1, schB: 1, geel: 3, rt: 90, vh: 40 });
   Object.assign(E.zorgDyn(st, jong.id), { ont: 2.5, mor: 40, tw: 10, tg: 2 });
+  for (let i = 1; i <= 30; i++) E.MARKT.bericht(st, 'Bericht ' + i);
   const s = S.nieuw(data, st);
+  // the inbox keeps its 20 newest, then the summer's news
+  const teksten = plat(st.berichten.map((b) => b.t));
+  assert.ok(teksten.includes('Bericht 30') && teksten.includes('Bericht 11') && !teksten.includes('Bericht 10'));
+  assert.ok(teksten.some((t) => t.startsWith('Seizoen 2027/28 begint. Maasstad Rotterdam speelt in de ')), teksten.join('\n'));
   const d = st.dyn[oud.id];
   // older players: six weeks of their weekly decline over the summer
   assert.equal(d.sb, Math.round((1 - 0.5 + 6 * E.groeiPerWeek(oud.lft)) * 1000) / 1000);

@@ -1131,7 +1131,12 @@
     var D = mod('DAG');
     if (fn(D, 'zetStart')) D.zetStart(data, st);
     // 14. the summer's messages
-    if (isLijst(st.berichten) && st.berichten.length > INBOX_BEWAAR) st.berichten = st.berichten.slice(-INBOX_BEWAAR);
+    if (isLijst(st.berichten) && st.berichten.length > INBOX_BEWAAR) {
+      // the newest by sequence number, in the inbox's own order
+      var nr = function (x) { return x && typeof x.i === 'number' ? x.i : 0; };
+      var houd = new Set(st.berichten.slice().sort(function (x, y) { return nr(y) - nr(x); }).slice(0, INBOX_BEWAAR));
+      st.berichten = st.berichten.filter(function (x) { return houd.has(x); });
+    }
     bericht(st, seizoenStartTekst(data, st, s, oudeLiga, eruit));
     if (ligaVan(oudeLiga) && ligaVan(oudeLiga).land === 'nl') bericht(st, amateurTekst(data, s.amateur));
     zomer.forEach(function (t) { bericht(st, t); });
