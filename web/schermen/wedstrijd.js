@@ -139,7 +139,7 @@
       return bekerNaamVan(s) + (r ? ', ' + r : '');
     }
     if (v.soort === 'oefen') return L('Oefenwedstrijd', 'Friendly');
-    if (v.soort === 'naco') return L('Nacompetitie', 'Play-offs');
+    if (v.soort === 'naco') return L('Nacompetitie, ', 'Play-offs, ') + (v.leg ? L('terugwedstrijd', 'second leg') : L('heenwedstrijd', 'first leg'));
     return L('Speelronde ', 'Matchday ') + rondeNr(s);
   }
 
@@ -291,7 +291,12 @@
     var opties = { seed: seed, opstellingen: Object.create(null) };
     opties.opstellingen[s.clubId] = s.opstelling;   // the player's own side, not the computer's
     var sessie = { v: v, andere: [], vandaag: [], eerder: [], later: [] };
-    if (v.soort === 'beker') {
+    if (v.soort === 'naco') {
+      var S = e.SEIZOEN;
+      if (!fn(S, 'maakNacoWedstrijd')) return { fout: L('De nacompetitie is in dit spel niet beschikbaar.', 'The play-offs are not available in this game.') };
+      sessie.m = S.maakNacoWedstrijd(d, s, opties);
+      sessie.naco = { leg: v.leg };
+    } else if (v.soort === 'beker') {
       var pb = fn(e, 'bereidBekerVoor');
       var bv = pb ? pb(d, s) : null;
       var paar = bv && bv.eigen ? bv.eigen : { thuis: v.thuis, uit: v.uit };
@@ -1151,6 +1156,19 @@
       if (wint && !finale) {
         Wx.lotingZin = r && r.klaar ? L('De loting voor de volgende ronde is verricht.', 'The draw for the next round has been made.')
           : L('De loting volgt na de laatste wedstrijden van deze ronde.', 'The draw follows after the last matches of this round.');
+      }
+      return;
+    }
+    if (v.soort === 'naco') {
+      var Sn = e.SEIZOEN;
+      Wx.nieuws = fn(Sn, 'verwerkNaco') ? (Sn.verwerkNaco(d, s, m) || []) : [];
+      var n = s.naco || {};
+      if (!n.w) {
+        Wx.rangZin = L('De terugwedstrijd volgt bij ', 'The second leg follows at ') + naam(m.uit) + '.';
+      } else {
+        var wij = n.w === s.clubId;
+        Wx.rangZin = wij ? naam(s.clubId) + L(' wint de nacompetitie en speelt volgend seizoen in de Eredivisie.', ' win the play-offs and will play in the Eredivisie next season.')
+          : naam(s.clubId) + L(' verliest de nacompetitie.', ' lose the play-offs.');
       }
       return;
     }
