@@ -63,25 +63,39 @@
     }
   }
 
-  function bouwIndex(data) {
+  // Builds the index of a world: `verder(tot)` goes on until the clock
+  // passes `tot` (a performance.now() time; 0 for no limit) and tells whether
+  // the index is complete. The order is fixed: the free agents, the national
+  // teams (club map only), the clubs in data order (squad, then academy),
+  // and last the national-team players not yet indexed (invented players).
+  function indexBouwer(data) {
     if (!data.vrij || typeof data.vrij !== 'object') data.vrij = maakVrij();
     const idx = { club: new Map(), speler: new Map(), clubVan: new Map() };
-    // 1. the free agents
     idx.club.set(VRIJ_ID, data.vrij);
     voegSpelersToe(idx, data.vrij.spelers, VRIJ_ID);
-    // 2. the national teams (club map only)
     const ploegen = Array.isArray(data.landploegen) ? data.landploegen : [];
     for (const t of ploegen) if (t && typeof t.id === 'string' && !idx.club.has(t.id)) idx.club.set(t.id, t);
-    // 3. the clubs in data order: squad, then academy
-    for (const c of data.clubs) {
-      if (!c || typeof c.id !== 'string') continue;
-      if (!idx.club.has(c.id)) idx.club.set(c.id, c);
-      voegSpelersToe(idx, c.spelers, c.id);
-      voegSpelersToe(idx, c.jeugd, null);
+    const clubs = data.clubs;
+    let ci = 0;
+    function verder(tot) {
+      for (; ci < clubs.length; ci++) {
+        if (tot && (ci & 31) === 0 && perf.now() > tot) return false;
+        const c = clubs[ci];
+        if (!c || typeof c.id !== 'string') continue;
+        if (!idx.club.has(c.id)) idx.club.set(c.id, c);
+        voegSpelersToe(idx, c.spelers, c.id);
+        voegSpelersToe(idx, c.jeugd, null);
+      }
+      for (const t of ploegen) if (t) voegSpelersToe(idx, t.spelers, null);
+      return true;
     }
-    // 4. national-team players not yet indexed (invented players)
-    for (const t of ploegen) if (t) voegSpelersToe(idx, t.spelers, null);
-    return idx;
+    return { idx, verder };
+  }
+
+  function bouwIndex(data) {
+    const b = indexBouwer(data);
+    b.verder(0);
+    return b.idx;
   }
 
   // The index of a world object: { club, speler, clubVan }, three Maps.
@@ -367,7 +381,7 @@
   }
 
   // Longest stretch of unpacking before the page gets a turn.
-  const PLAK_MS = 30;
+  const PLAK_MS = 50;
   let beurten = null;  // a message channel, made at the first turn
 
   // A turn of the event loop (a message, which browsers do not slow down as
@@ -400,7 +414,7 @@
     if (wereld !== null && !isWereld(G.TRIVELO_DATA)) {
       const doc = meet('ontleden', function () { return JSON.parse(wereld); });
       await pauze();
-      // in slices, so keys and clicks are answered while the world unpacks
+      // in slices, so keys and clicks are answered while the world unpacks and is indexed
       const u = uitpakker(doc);
       while (!meet('opbouwen', function () { return u.verder(perf ? perf.now() + PLAK_MS : 0); })) await pauze();
       G.TRIVELO_DATA = u.data;
@@ -409,8 +423,15 @@
     if (oud !== null && !heeftOud()) {
       G.TRIVELO_OUD = meet('opbouwen', function () { return pakOudUit(oud); });
     }
-    meet('index', function () { indexeer(G.TRIVELO_DATA); });
-    return G.TRIVELO_DATA;
+    const data = G.TRIVELO_DATA;
+    controleerData(data);
+    if (!indexen.has(data)) {
+      const b = indexBouwer(data);
+      while (!meet('index', function () { return b.verder(perf ? perf.now() + PLAK_MS : 0); })) await pauze();
+      // whoever asked for the index in between has it already
+      if (!indexen.has(data)) indexen.set(data, b.idx);
+    }
+    return data;
   }
 
   let laden = null;
