@@ -110,11 +110,15 @@ async function meetSpel(O, data, st, host, token, wat) {
       console.log(`bewaar tot het bestand op zijn plek staat (inpakken tot JSON, PUT, schrijven, fsync, hernoemen): mediaan ${ms(bewaar.mediaan)}, beste ${ms(bewaar.beste)}`);
       const spel = await reeks(() => O.bewaarSpel());
       console.log(`bewaarSpel: mediaan ${ms(spel.mediaan)}, beste ${ms(spel.beste)}`);
-      const laad = await reeks(async () => {
-        const doc = await O.laad('spel');
-        O.vulAan(data, doc);
-      });
-      console.log(`laden ter vergelijking (laad, pakUit, vulAan): mediaan ${ms(laad.mediaan)}, beste ${ms(laad.beste)}`);
+      if (await O.laad('spel') === null) {
+        console.log('laden ter vergelijking: het programma gaf het opgeslagen spel niet terug');
+      } else {
+        const laad = await reeks(async () => {
+          const doc = await O.laad('spel');
+          O.vulAan(data, doc);
+        });
+        console.log(`laden ter vergelijking (laad, pakUit, vulAan): mediaan ${ms(laad.mediaan)}, beste ${ms(laad.beste)}`);
+      }
     }
     const groottePas = bytes < DOEL_MB * 1e6;
     const tijdPas = !mislukt && bewaar.mediaan < DOEL_MS;

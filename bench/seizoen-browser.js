@@ -126,7 +126,7 @@ async function meetInPagina(opties) {
     const ss = E.nieuwSpel(data, E.ligaIds(data, 1)[0], 'Bench', 3);
     let engine = 0;
     let snel = 0;
-    E.haak('wedstrijden', (d, s, x) => { if (s === ss) engine += x.wedstrijden.length + x.elders.length; });
+    E.haak('wedstrijden', (d, s, x) => { if (s === ss && x && x.soort === 'competitie') engine += (x.wedstrijden || []).length + (x.elders || []).length; });
     const t0 = nu();
     while (ss.ronde < ss.schema.length) {
       const { eigen, andere } = E.bereidRondeVoor(data, ss);

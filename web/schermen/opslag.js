@@ -19,6 +19,14 @@
 var Opslag = (function () {
   'use strict';
 
+  // Globals used for every player of a saved game, bound once: in some
+  // hosts (a vm context under Node) every reach for a global costs far more
+  // than a local.
+  const Array = globalThis.Array;
+  const Math = globalThis.Math;
+  const Number = globalThis.Number;
+  const Object = globalThis.Object;
+
   // ---- constants -------------------------------------------------------------
 
   const AANTAL_SLOTEN = 1;
@@ -674,37 +682,76 @@ var Opslag = (function () {
     return ids;
   }
 
+  // A record at its base values with no other member: nothing to store. Most
+  // players of the world are, most of the time.
+  function isBasisRecord(d) {
+    if (!(d.fit === 100 && d.bl === 0 && d.sch === 0 && d.geel === 0 && d.w === 0 && d.g === 0 && d.a === 0 &&
+      d.gk === 0 && d.rd === 0 && d.cs === 0 && d.cn === 0)) return false;
+    let n = 0;
+    for (const k in d) n++;  // counted without making a list
+    return n === DYN_BASIS_VELDEN.length;
+  }
+
+  // The numeric members a dynamic record usually has: read by name, which is
+  // much faster than walking each record's members. A record with any other
+  // member is walked as well.
+  const BEKEND = Array.from(new Set(DYN_BASIS_VELDEN.concat(DYN_NUL, ['mor', 'rt', 'vh', 'fr', 'sw', 'hs', 'blD', 'ct', 'ln'])));
+  const BEKEND_INDEX = new Map(BEKEND.map(function (k, j) { return [k, j]; }));
+  const ONT_J = BEKEND.indexOf('ont');
+
+  function voegWaardeToe(kolommen, extra, k, i, v) {
+    if (k === 'ont' && typeof v === 'number') v = Math.round(v * 1000) / 1000;
+    if (isBasis(k, v)) return;
+    if (typeof v === 'number' && v - v === 0) {
+      let kol = kolommen.get(k);
+      if (!kol) { kol = nieuweKolom(); kolommen.set(k, kol); }
+      voegToe(kol, i, v);
+    } else {
+      (extra[i] || (extra[i] = {}))[k] = v;
+    }
+  }
+
   // The dynamic records in columns. Runs once per save over every player:
   // the numbers go into typed buffers, the texts are made at the end.
   function pakDynKolommen(dyn) {
     const ids = Object.keys(dyn);
     const kolommen = new Map();  // member -> its indexes and values
     const extra = Object.create(null);
-    let laatsteNaam = null;
-    let laatsteKol = null;
+    const nB = BEKEND.length;
+    const bekendKol = new Array(nB).fill(null);
+    const basisW = BEKEND.map(function (k) { return heeft.call(DYN_BASIS, k) ? DYN_BASIS[k] : IS_NUL_VELD.has(k) ? 0 : undefined; });
     for (let i = 0; i < ids.length; i++) {
       const d = dyn[ids[i]];
       if (!isRecord(d)) { extra[i] = { '': d === undefined ? null : d }; continue; }
-      for (const k in d) {
-        let v = d[k];
-        if (v === undefined || k === '__proto__' || !heeft.call(d, k)) continue;
-        if (typeof v === 'number') {
-          if (k === 'ont') v = Math.round(v * 1000) / 1000;
-          if (isBasis(k, v)) continue;
-          if (v - v === 0) {  // finite
-            let kol;
-            if (k === laatsteNaam) kol = laatsteKol;
-            else {
-              kol = kolommen.get(k);
-              if (!kol) { kol = nieuweKolom(); kolommen.set(k, kol); }
-              laatsteNaam = k;
-              laatsteKol = kol;
-            }
-            voegToe(kol, i, v);
-            continue;
+      if (isBasisRecord(d)) continue;
+      let n = 0;
+      for (const k in d) n++;  // eslint-disable-line no-unused-vars
+      let gezien = 0;
+      for (let j = 0; j < nB; j++) {
+        let v = d[BEKEND[j]];
+        if (v === undefined) continue;
+        gezien++;
+        if (typeof v === 'number' && v - v === 0) {
+          if (j === ONT_J) v = Math.round(v * 1000) / 1000;
+          if (v === basisW[j]) continue;
+          let kol = bekendKol[j];
+          if (kol === null) {
+            kol = kolommen.get(BEKEND[j]);
+            if (!kol) { kol = nieuweKolom(); kolommen.set(BEKEND[j], kol); }
+            bekendKol[j] = kol;
           }
+          voegToe(kol, i, v);
+        } else {
+          (extra[i] || (extra[i] = {}))[BEKEND[j]] = v;
         }
-        (extra[i] || (extra[i] = {}))[k] = v;
+      }
+      if (gezien === n) continue;
+      // other members, or members set to undefined: walk the record
+      for (const k in d) {
+        if (BEKEND_INDEX.has(k) || k === '__proto__' || !heeft.call(d, k)) continue;
+        const v = d[k];
+        if (v === undefined) continue;
+        voegWaardeToe(kolommen, extra, k, i, v);
       }
     }
     // the columns in a fixed order (the base members first, then by name), so
