@@ -39,8 +39,12 @@ test('a new game has every member of the state record', () => {
   const ctx = pagina();
   const d = ctx.TRIVELO_DATA;
   const st = ctx.Engine.nieuwSpel(d, 'maasstad', 'Anna de Vries', 12345);
-  assert.deepEqual(Object.keys(st), ['v', 'pv', 'seizoen', 'jaar', 'manager', 'clubId', 'divisie', 'ronde', 'schema',
-    'uitslagen', 'rest', 'dyn', 'opstelling', 'training', 'voor', 'beker', 'pz']);
+  // the core members in their order, then those of the modules hooked on a new game (the market's)
+  const kern = ['v', 'pv', 'seizoen', 'jaar', 'manager', 'clubId', 'divisie', 'ronde', 'schema',
+    'uitslagen', 'rest', 'dyn', 'opstelling', 'training', 'voor', 'beker', 'pz'];
+  assert.deepEqual(Object.keys(st).slice(0, kern.length), kern);
+  const modules = ctx.Engine.MARKT ? ['geld', 'markt', 'budget', 'bNr', 'berichten'] : [];
+  assert.deepEqual(Object.keys(st).slice(kern.length), modules);
   gelijk({ v: st.v, pv: st.pv, seizoen: st.seizoen, jaar: st.jaar, manager: st.manager, clubId: st.clubId, divisie: st.divisie, ronde: st.ronde },
     { v: 1, pv: 2, seizoen: '2026/27', jaar: 0, manager: 'Anna de Vries', clubId: 'maasstad', divisie: 1, ronde: 0 });
   gelijk(st.uitslagen, []);
