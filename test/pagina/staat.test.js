@@ -109,7 +109,11 @@ test('all draws come from the game\'s generator in the fixed order', () => {
   const eigen = { clubId: 'kaasstad', schema };
   E.eigenSchemaVooraan(eigen);
   const pz = Math.floor(rnd() * 1000000);
-  const rest = E.alleLigas(d).filter((k) => k !== 2).map((k) => ({ divisie: k, schema: E.schemaVoor(d, k, rnd), uitslagen: [] }));
+  // each background league keeps the generator's state it was drawn from
+  const rest = E.alleLigas(d).filter((k) => k !== 2).map((k) => {
+    const z = rnd.staat();
+    return { divisie: k, schema: E.schemaVoor(d, k, rnd), uitslagen: [], z };
+  });
   gelijk(st.schema, eigen.schema);
   assert.equal(st.pz, pz);
   gelijk(st.rest, rest);
