@@ -508,11 +508,16 @@
       return '<li>' + (b.n === 1 ? '<strong>' + esc(L('Nieuw.', 'New.')) + '</strong> ' : '') + esc(wanneer(s, b) + ': ' + tekst(b.t)) + '</li>';
     }).join('') + '</ul>';
     if (nieuw) {
-      // opening the inbox marks everything read, saved once
-      var M = E().MARKT;
-      if (M && fn(M, 'leesAlles')) M.leesAlles(s);
-      else lijst.forEach(function (b) { if (b) delete b.n; });
-      bewaar();
+      // Opening the inbox marks everything read and saves once; that is done
+      // after the screen is drawn, never while it is being drawn.
+      Promise.resolve().then(function () {
+        if (st() !== s) return;
+        var M = E().MARKT;
+        if (M && fn(M, 'leesAlles')) M.leesAlles(s);
+        else lijst.forEach(function (b) { if (b) delete b.n; });
+        K.tekenMenu();
+        return bewaar();
+      });
     }
     return h;
   };

@@ -226,8 +226,11 @@
     if (b.winnaar) h += '<p>' + esc(naam(b.winnaar) + L(' heeft de beker gewonnen.', ' won the cup.')) + '</p>';
     else if (b.actief && b.actief.indexOf(s.clubId) >= 0) h += '<p>' + esc(naam(s.clubId) + L(' doet nog mee.', ' are still in the cup.')) + '</p>';
     else h += '<p>' + esc(naam(s.clubId) + L(' doet niet (meer) mee.', ' are not (or no longer) in the cup.')) + '</p>';
-    if (info && info.uitleg) h += '<p>' + esc(tekst(info.uitleg)) + '</p>';
     var rondes = fn(e, 'bekerRondes') ? e.bekerRondes(s) : [];
+    var f = info && info.finale;
+    h += '<p>' + esc(L('De beker wordt gespeeld in ' + rondes.length + ' rondes met één wedstrijd per duel; bij een gelijke stand volgen een verlenging en strafschoppen. Na elke ronde wordt er geloot.',
+      'The cup is played in ' + rondes.length + ' rounds of single matches; a level score goes to extra time and penalties. There is a draw after every round.') +
+      (f && f.stadion ? L(' De finale is in ' + f.stadion + ' in ' + f.stad + '.', ' The final is at ' + f.stadion + ' in ' + f.stad + '.') : '')) + '</p>';
     (rondes || []).forEach(function (rd, i) {
       var ronde = b.rondes[i];
       var nm = bekerRonde(rd && (rd.naam || rd[0]) || (ronde && ronde.naam) || '');
@@ -250,31 +253,79 @@
 
   // ---- the calendar --------------------------------------------------------------------------
 
+  function periodeTekst(p) {
+    var Kal = E().KALENDER;
+    return Kal.tekst(p[0] === p[1] ? p[0] : p);
+  }
+
+  // Every dated item of the season for the manager's club: his league and
+  // cup matches, the super cup, the transfer and international windows.
+  function kalenderItems(s) {
+    var e = E();
+    var Kal = e.KALENDER;
+    var items = [];
+    var k = fn(Kal, 'kal') ? Kal.kal(s) : null;
+    (Array.isArray(s.schema) ? s.schema : []).forEach(function (ronde, r) {
+      var paar = (ronde || []).find(function (p) { return p[0] === s.clubId || p[1] === s.clubId; });
+      var d = Kal.eigenDag(s, r);
+      if (!d) return;
+      var u = paar ? uitslagIn(s, r, paar[0], paar[1]) : null;
+      items.push({ dag: d, soort: 'competitie', r: r, t: L('Speelronde ', 'Matchday ') + (r + 1) + ': ' +
+        (paar ? naam(paar[0]) + ' \u2013 ' + naam(paar[1]) + (u ? ', ' + u.hg + '\u2013' + u.ag : '') : L('vrij', 'no match')) });
+    });
+    var b = s.beker;
+    var bRondes = fn(e, 'bekerRondes') && b ? e.bekerRondes(s) || [] : [];
+    bRondes.forEach(function (rd, i) {
+      var ronde = b.rondes && b.rondes[i];
+      var paar = ronde && Array.isArray(ronde.loting) ? ronde.loting.find(function (p) { return p && (p[0] === s.clubId || p[1] === s.clubId); }) : null;
+      var t = K.titel('beker') + ', ' + bekerRonde(rd && rd.naam || '');
+      if (paar) {
+        var u = (ronde.uitslagen || []).find(function (x) { return x && x.h === paar[0] && x.a === paar[1]; });
+        var dag = fn(Kal, 'bekerDag') ? Kal.bekerDag(s, i) : null;
+        items.push({ dag: dag || (Kal.bekerDatum(s, i) || [])[0], soort: 'beker', r: i, t: t + ': ' + naam(paar[0]) + ' \u2013 ' +
+          naam(paar[1]) + (u ? ', ' + uitslagTekst(u) : '') });
+      } else {
+        var p = Kal.bekerDatum(s, i);
+        if (p && p[0]) items.push({ dag: p[0], t: t + ' (' + periodeTekst(p) + ')' });
+      }
+    });
+    var sup = fn(Kal, 'superDag') ? Kal.superDag(s) : null;
+    if (typeof sup === 'string') items.push({ dag: sup, t: L('Supercup', 'Super cup') });
+    var vd = k && k.vensterData;
+    [['zomer', 'zomer', 'summer'], ['winter', 'winter', 'winter']].forEach(function (x) {
+      var p = vd && vd[x[0]];
+      if (!Array.isArray(p) || !p[0]) return;
+      items.push({ dag: p[0], t: L('De ' + x[1] + 'transferperiode gaat open', 'The ' + x[2] + ' transfer window opens') });
+      if (p[1]) items.push({ dag: p[1], t: L('Laatste dag van de ' + x[1] + 'transferperiode', 'Last day of the ' + x[2] + ' transfer window') });
+    });
+    (k && Array.isArray(k.interlands) ? k.interlands : []).forEach(function (p) {
+      if (p && p[0]) items.push({ dag: p[0], t: L('Interlandperiode: ', 'International break: ') + periodeTekst(p) });
+    });
+    items.sort(function (a, c) { return a.dag < c.dag ? -1 : a.dag > c.dag ? 1 : 0; });
+    return items;
+  }
+
   SCHERMEN.kalender = function () {
     var s = st();
     var e = E();
     var Kal = e.KALENDER;
-    var h = '<h1>' + esc(L('Kalender', 'Calendar')) + '</h1>';
-    if (!s || !Kal || !s.dag) return h + '<p>' + esc(L('Er is geen kalender voor dit seizoen.', 'There is no calendar for this season.')) + '</p>' + K.terugKnop();
-    h += '<p>' + esc(L('Vandaag is het ', 'Today is ') + datum(s.dag) + '.') + '</p>';
-    var items = [];
-    (Array.isArray(s.schema) ? s.schema : []).forEach(function (ronde, r) {
-      var paar = (ronde || []).find(function (p) { return p[0] === s.clubId || p[1] === s.clubId; });
-      var d = fn(Kal, 'eigenDag') ? Kal.eigenDag(s, r) : null;
-      if (!paar || !d) return;
-      items.push({ dag: d, t: L('Speelronde ', 'Matchday ') + (r + 1) + ': ' + naam(paar[0]) + ' \u2013 ' + naam(paar[1]), r: r, soort: 'competitie' });
-    });
-    var vensters = fn(Kal, 'vensters') ? Kal.vensters(s) : null;
-    (Array.isArray(vensters) ? vensters : []).forEach(function (p) {
-      var per = Array.isArray(p) ? p : p && (p.p || [p.van, p.tot]);
-      if (!per || !per[0]) return;
-      items.push({ dag: per[0], t: L('De transferperiode gaat open', 'The transfer window opens') });
-      if (per[1]) items.push({ dag: per[1], t: L('De transferperiode sluit', 'The transfer window closes') });
-    });
-    items.sort(function (a, b) { return a.dag < b.dag ? -1 : a.dag > b.dag ? 1 : 0; });
+    var h = '<h1>' + esc(L('Kalender', 'Calendar')) + '</h1>' + K.terugKnop();
+    if (!s || !Kal || !s.dag || !fn(Kal, 'kal') || !Kal.kal(s)) {
+      return h + '<p>' + esc(L('Er is geen kalender voor dit seizoen.', 'There is no calendar for this season.')) + '</p>';
+    }
+    var items = kalenderItems(s);
     var v = K.wedstrijd && K.wedstrijd.volgende ? K.wedstrijd.volgende(s) : null;
-    var volgendeItem = items.find(function (x) { return x.soort === 'competitie' && v && v.soort === 'competitie' && x.r === s.ronde; });
-    h += '<p><button type="button" data-actie="kalNu">' + esc(L('Spring naar je volgende wedstrijd', 'Jump to your next match')) + '</button></p>';
+    var volgendeItem = v ? items.find(function (x) {
+      return x.soort === v.soort && (v.soort === 'competitie' ? x.r === v.ronde : v.soort === 'beker' && x.r === v.ronde);
+    }) : null;
+    h += '<p>' + esc(L('Vandaag is het ', 'Today is ') + Kal.tekst(s.dag, true) + '.') + '</p>';
+    var S = e.SEIZOEN;
+    h += '<p>' + esc(L('Seizoen ', 'Season ') + (S ? S.naam(s) : '') + L('. De kalender bevat je wedstrijden in de competitie en de beker, de transferperiodes en de interlandperiodes, per maand.',
+      '. The calendar holds your league and cup matches, the transfer windows and the international breaks, month by month.')) +
+      (volgendeItem ? ' ' + esc(L('Je volgende wedstrijd: ', 'Your next match: ') + Kal.tekst(volgendeItem.dag) + ', ' + volgendeItem.t + '.') : '') + '</p>';
+    if (volgendeItem) {
+      h += '<p><button type="button" id="b-kalnu" data-actie="kalNu">' + esc(L('Spring naar je volgende wedstrijd', 'Jump to your next match')) + '</button></p>';
+    }
     var maanden = [];
     items.forEach(function (x) {
       var m = x.dag.slice(0, 7);
@@ -282,10 +333,10 @@
       maanden[maanden.length - 1].items.push(x);
     });
     maanden.forEach(function (mnd) {
-      var titel = fn(Kal, 'maand') ? Kal.maand(mnd.m + '-01') + ' ' + mnd.m.slice(0, 4) : mnd.m;
+      var titel = Kal.maand(mnd.m + '-01') + ' ' + mnd.m.slice(0, 4);
       h += K.vouw('kal-' + mnd.m, titel.charAt(0).toUpperCase() + titel.slice(1), '<ul>' + mnd.items.map(function (x) {
         var eigen = x === volgendeItem;
-        return '<li' + (eigen ? ' id="kal-volgende" tabindex="-1"' : '') + '>' + esc(datum(x.dag) + ': ' + x.t +
+        return '<li' + (eigen ? ' id="kal-volgende" tabindex="-1"' : '') + '>' + esc(Kal.tekst(x.dag) + ': ' + x.t +
           (eigen ? L(' (je volgende wedstrijd)', ' (your next match)') : '')) + '</li>';
       }).join('') + '</ul>');
     });

@@ -1,15 +1,16 @@
 /* The path through a game: the start screen's game blocks (the game in
-   play and the new-game form), starting a new game and continuing the saved
-   one, the overview with its day section, Continue through the days (or
-   round by round in the older mode), the holiday, the season-end card and the
-   start of the next season.
+   play, or the stored one not loaded yet, and the new-game form), starting a
+   new game and continuing the saved one, the overview with its day section,
+   Continue through the days (or round by round in the older mode), the
+   holiday, the season-end card and the start of the next season.
 
    Owns the actions `nieuw`, `verder`, `doorgaan`, `vakantie`, `vakantieStop`
    and `nieuwSeizoen`, the change handler `startliga`, the screen
    `overzicht`, the day section (`Kader.dagSectie`, shared with the match
-   screen), the slot sentence (`slotZin`) and the club strength of the
-   new-game form. The day loop, the season module and the inbox are looked
-   up when needed and skipped while absent. */
+   screen), the slot sentence (`slotZin`, built from a stored game's
+   summary) and the club strength of the new-game form. The running holiday
+   is `Kader.toestand.vakantie`. The day loop, the season module and the
+   inbox are looked up when needed and skipped while absent. */
 (function () {
   'use strict';
 
@@ -21,17 +22,15 @@
   var NAAM_MAX = 40;
   var VAKANTIE_STAP = 3;      // days per holiday step
   var VAKANTIE_MELD = 5;      // every fifth step announces the date
+  var VAKANTIE_DUUR = [['7', 'Een week', 'One week'], ['14', 'Twee weken', 'Two weeks'], ['30', 'Een maand', 'A month'],
+    ['seizoen', 'Tot het eind van het seizoen', 'Until the end of the season']];
+  var BEKER_LANG = 8;         // more cup results than this are only counted in the day summary
 
   function E() { return globalThis.Engine || {}; }
   function data() { return K.wereld(); }
   function st() { return K.spel(); }
   function fn(o, n) { return o && typeof o[n] === 'function' ? o[n] : null; }
   function opslag() { return globalThis.Opslag || null; }
-  function log(r) {
-    if (typeof globalThis.TriveloLog === 'function') {
-      try { globalThis.TriveloLog(r); } catch (e) { /* never breaks the game */ }
-    }
-  }
   function club(id) {
     var d = data();
     try { return d && E().club ? E().club(d, id) : null; } catch (e) { return null; }
@@ -56,47 +55,54 @@
   function wed() { return K.wedstrijd || {}; }
   function volgende(s) { return wed().volgende ? wed().volgende(s) : null; }
   function hoofdletter(t) { t = String(t || ''); return t.charAt(0).toUpperCase() + t.slice(1); }
+  function alinea(t) { return '<p>' + esc(t) + '</p>'; }
 
   var MAANDEN_NL = ['januari', 'februari', 'maart', 'april', 'mei', 'juni', 'juli', 'augustus', 'september', 'oktober',
     'november', 'december'];
+  function maandNaam(i) { return L(MAANDEN_NL[i] || '', Taal.maand(i)); }
 
   // A date text "2026-08-08" in words, in the running language.
-  function datum(d, metDag) {
+  function datum(d, metJaar) {
     var Kal = E().KALENDER;
-    var f = fn(Kal, 'datumTekst') || fn(Kal, 'tekst');
-    if (f) {
-      try { return String(f(d, metDag)); } catch (e) { /* plain form below */ }
-    }
+    if (fn(Kal, 'tekst') && fn(Kal, 'isDatum') && Kal.isDatum(d)) return String(Kal.tekst(d, metJaar));
     var m = /^(\d{4})-(\d{2})-(\d{2})$/.exec(String(d || ''));
     if (!m) return String(d || '');
-    var mi = Number(m[2]) - 1;
-    return Number(m[3]) + ' ' + (Taal.en ? Taal.maand(mi) : MAANDEN_NL[mi]) + ' ' + m[1];
+    return Number(m[3]) + ' ' + maandNaam(Number(m[2]) - 1) + (metJaar ? ' ' + m[1] : '');
+  }
+  function plusDagen(d, n) {
+    var Kal = E().KALENDER;
+    if (fn(Kal, 'plus')) return Kal.plus(d, n);
+    var t = new Date(d + 'T12:00:00Z');
+    t.setUTCDate(t.getUTCDate() + n);
+    return t.toISOString().slice(0, 10);
   }
 
-  // ---- league and club facts ----------------------------------------------------------
+  // ---- league, season and club facts ------------------------------------------------
 
-  function ligaVan(s) {
-    var c = club(s.clubId);
-    return c ? c.divisie : null;
+  function ligaTekst(key) {
+    var l = E().LIGAS && key != null ? E().LIGAS[key] : null;
+    return l ? tekst(l.naam) : L('competitie onbekend', 'league unknown');
   }
   function ligaNaam(s) {
     var S = E().SEIZOEN;
     if (fn(S, 'ligaNaam')) {
-      try { return tekst(S.ligaNaam(s)); } catch (e) { /* below */ }
+      var t = tekst(S.ligaNaam(s));
+      if (t) return t;
     }
-    var key = ligaVan(s);
-    var l = E().LIGAS && key != null ? E().LIGAS[key] : null;
-    return l ? tekst(l.naam) : L('competitie onbekend', 'league unknown');
+    return ligaTekst(s.divisie == null ? 1 : s.divisie);
   }
-  function seizoenNaam(s) {
+  function seizoenNaam(jaar) {
     var S = E().SEIZOEN;
-    if (fn(S, 'naam')) {
-      try { return String(S.naam(s)); } catch (e) { /* below */ }
-    }
-    var j = 2026 + (Number(s && s.jaar) || 0);
+    if (fn(S, 'naam')) return String(S.naam({ jaar: jaar }));
+    var j = 2026 + (Number(jaar) || 0);
     return j + '/' + String((j + 1) % 100).padStart(2, '0');
   }
   function rondes(s) { return Array.isArray(s.schema) ? s.schema.length : 0; }
+  function seizoenKlaar(s) {
+    var S = E().SEIZOEN;
+    if (fn(S, 'klaar')) return !!S.klaar(data(), s);
+    return rondes(s) > 0 && (Number(s.ronde) || 0) >= rondes(s);
+  }
 
   // Club strength: the mean of the eleven highest ratings, rounded.
   function clubSterkte(c) {
@@ -109,17 +115,28 @@
 
   // ---- the slot sentence ------------------------------------------------------------------
 
-  function slotZin(s, metOpslag) {
-    if (!s) return '';
-    var t = (s.manager || '') + L(', trainer van ', ', manager of ') + naam(s.clubId) + '. ' +
-      L('Seizoen ', 'Season ') + seizoenNaam(s) + ', ' + ligaNaam(s) + '. ';
-    var n = rondes(s);
-    var r = Number(s.ronde) || 0;
+  // The summary of a game as the storage keeps it for every slot.
+  function samenvatting(s) {
+    var o = opslag();
+    if (o && fn(o, 'vatSamen')) return o.vatSamen(s);
+    return { manager: s.manager, clubId: s.clubId, jaar: s.jaar || 0, divisie: s.divisie == null ? 1 : s.divisie,
+      ronde: s.ronde || 0, n: rondes(s), tijd: s.tijd || null };
+  }
+
+  // "Anna, trainer van X. Seizoen 2026/27, Eredivisie. Speelronde 3 van 34 is
+  // de volgende. Laatst opgeslagen op 8 augustus om 14.05 uur." Without the
+  // last part when `metOpslag` is false.
+  function slotZin(z, metOpslag) {
+    if (!z) return '';
+    var t = (z.manager || '') + L(', trainer van ', ', manager of ') + naam(z.clubId) + '. ' +
+      L('Seizoen ', 'Season ') + seizoenNaam(z.jaar) + ', ' + ligaTekst(z.divisie) + '. ';
+    var n = Number(z.n) || 0;
+    var r = Number(z.ronde) || 0;
     t += r >= n ? L('De competitie is afgelopen.', 'The league season is over.')
       : L('Speelronde ', 'Matchday ') + (r + 1) + L(' van ', ' of ') + n + L(' is de volgende.', ' is next.');
-    var tijd = metOpslag !== false && s.bewaard ? new Date(s.bewaard) : null;
+    var tijd = metOpslag !== false && typeof z.tijd === 'number' ? new Date(z.tijd) : null;
     if (tijd && !isNaN(tijd.getTime())) {
-      var mnd = Taal.en ? Taal.maand(tijd.getMonth()) : MAANDEN_NL[tijd.getMonth()];
+      var mnd = maandNaam(tijd.getMonth());
       var mm = String(tijd.getMinutes()).padStart(2, '0');
       t += L(' Laatst opgeslagen op ' + tijd.getDate() + ' ' + mnd + ' om ' + tijd.getHours() + '.' + mm + ' uur.',
         ' Last saved on ' + tijd.getDate() + ' ' + mnd + ' at ' + tijd.getHours() + ':' + mm + '.');
@@ -137,7 +154,7 @@
     var tel = Object.create(null);
     d.clubs.forEach(function (c) { if (c && !c.reserve && !c.jong) tel[c.divisie] = (tel[c.divisie] || 0) + 1; });
     var groep = function (vrouw) {
-      return keys.filter(function (k) { var l = e.LIGAS[k]; return l && !!l.vrouw === vrouw || (l && /v$/.test(String(l.land)) === vrouw && l.vrouw === undefined); })
+      return keys.filter(function (k) { var l = e.LIGAS[k]; return l && !!(l.vrouw || /v$/.test(String(l.land))) === vrouw; })
         .map(function (k) {
           var l = e.LIGAS[k];
           return '<option value="' + esc(k) + '"' + (String(k) === String(keuze) ? ' selected' : '') + '>' +
@@ -159,27 +176,28 @@
       }).join('');
   }
 
+  // The summary of the stored game when none is in play (it could not be
+  // loaded at the start, or was never loaded): it is offered all the same.
+  function opgeslagen() {
+    var o = opslag();
+    var z = o && o.sloten ? o.sloten[1] : null;
+    return z && z.clubId ? z : null;
+  }
+
   function startBlokken(toestand) {
     var s = st();
+    var z = s ? samenvatting(s) : opgeslagen();
     var h = '';
-    if (s) {
+    if (z) {
       h += '<section class="kaart"><h2>' + esc(L('Het spel waar je mee bezig bent', 'The game you are playing')) + '</h2>' +
-        '<p>' + esc(slotZin(s)) + '</p><p><button type="button" class="hoofd" id="b-verder" data-actie="verder">' +
-        esc(L('Ga verder met ', 'Continue with ') + naam(s.clubId)) + '</button></p></section>';
-    } else if (opslag() && opslag().heeftSpel) {
-      // a stored game that is not loaded yet is offered all the same
-      h += '<section class="kaart"><h2>' + esc(L('Het spel waar je mee bezig bent', 'The game you are playing')) + '</h2>' +
-        '<p><button type="button" class="hoofd" id="b-verder" data-actie="verder">' +
-        esc(L('Ga verder met het opgeslagen spel', 'Continue with the saved game')) + '</button></p></section>';
+        alinea(slotZin(z)) + '<p><button type="button" class="hoofd" id="b-verder" data-actie="verder">' +
+        esc(L('Ga verder met ', 'Continue with ') + naam(z.clubId)) + '</button></p></section>';
     }
     var liga = toestand.startLiga || 1;
     h += '<h2>' + esc(L('Nieuw spel', 'New game')) + '</h2>';
-    if (s) {
-      h += '<p>' + esc(L('Er is één opgeslagen spel. Start je een nieuw spel, dan vervangt dat je huidige spel.',
-        'There is one saved game. If you start a new game, it replaces your current one.')) + '</p>';
-    }
-    if (!data()) {
-      return h + '<p id="start-wereld">' + esc(L('De wereld wordt nog geladen. Een ogenblik.', 'The world is still loading. One moment.')) + '</p>';
+    if (z) {
+      h += alinea(L('Er is één opgeslagen spel. Start je een nieuw spel, dan vervangt dat je huidige spel.',
+        'There is one saved game. If you start a new game, it replaces your current one.'));
     }
     h += '<div class="veld"><label for="naam">' + esc(L('Jouw naam als trainer', 'Your name as manager')) + '</label>' +
       '<input id="naam" type="text" maxlength="' + NAAM_MAX + '" autocomplete="off"></div>' +
@@ -187,8 +205,9 @@
       '<select id="startliga" data-wijzig="startliga">' + ligaOpties(liga) + '</select></div>' +
       '<div class="veld"><label for="startclub">' + esc(L('Kies je club', 'Choose your club')) + '</label>' +
       '<select id="startclub">' + clubOpties(liga) + '</select></div>' +
-      '<p class="klein">' + esc(L('De sterkte is het gemiddelde van de elf beste spelers van de club.',
-        'The strength is the average rating of the club\'s eleven best players.')) + '</p>' +
+      '<p class="klein">' + esc(L('De sterkte is het gemiddelde van de elf beste spelers van de club. Met je keuze begin je aan het seizoen ' +
+        seizoenNaam(0) + '; het spel wordt vanzelf opgeslagen.', 'The strength is the average rating of the club\'s eleven best players. ' +
+        'Your choice starts the ' + seizoenNaam(0) + ' season; the game is saved automatically.')) + '</p>' +
       '<p><button type="button" class="hoofd" id="b-nieuw" data-actie="nieuw">' + esc(L('Start nieuw spel', 'Start new game')) +
       '</button></p>';
     return h;
@@ -201,11 +220,6 @@
     if (lijst) lijst.innerHTML = clubOpties(el.value);
   };
 
-  function bevestig(vraag) {
-    if (K.toestand.test) return true;
-    return typeof confirm === 'function' ? confirm(vraag) : true;
-  }
-
   ACTIES.nieuw = function () {
     var e = E();
     var d = data();
@@ -217,19 +231,19 @@
       return;
     }
     var clubId = (document.getElementById('startclub') || {}).value;
-    if (!d || !clubId || !club(clubId)) return;
-    var oud = st();
-    if (oud && !bevestig(L('Er staat al een opgeslagen spel: ' + oud.manager + ' bij ' + naam(oud.clubId) +
-      '. Als je een nieuw spel start, wordt dat overschreven. Doorgaan?', 'There is already a saved game: ' + oud.manager +
-      ' at ' + naam(oud.clubId) + '. If you start a new game, it will be overwritten. Continue?'))) return;
+    if (!d || !clubId || !club(clubId) || !fn(e, 'nieuwSpel')) return;
+    var oud = st() ? samenvatting(st()) : opgeslagen();
+    if (oud && typeof confirm === 'function' && !confirm(L('Er staat al een opgeslagen spel: ' + oud.manager + ' bij ' +
+      naam(oud.clubId) + '. Als je een nieuw spel start, wordt dat overschreven. Doorgaan?', 'There is already a saved game: ' +
+      oud.manager + ' at ' + naam(oud.clubId) + '. If you start a new game, it will be overwritten. Continue?'))) return;
+    stopVakantie();
     K.wisBeeld();
     K.zetWedstrijd(null);
     var s = e.nieuwSpel(d, clubId, naamT);
     var D = e.DAG;
     if (!K.toestand.zonderdag && fn(D, 'start')) D.start(d, s);
     K.zetSpel(s);
-    var inst = K.instellingen();
-    inst.slot = 1;
+    K.instellingen().slot = 1;
     return K.bewaarInstellingen().then(bewaar).then(function () {
       K.toon('overzicht');
       K.melding(L('Nieuw spel gestart in slot 1. Je bent trainer van ' + naam(clubId) + ', in de ' + ligaNaam(s) + '.',
@@ -244,76 +258,97 @@
       return;
     }
     var o = opslag();
-    var laad = o && (fn(o, 'laadSpel') || fn(o, 'laad'));
-    if (!laad) return;
-    return Promise.resolve(laad.call(o, 1)).then(function (r) {
+    if (!o || !fn(o, 'laadSlot')) return;
+    return Promise.resolve(o.laadSlot(1)).then(function (ok) {
       var nu = st();
-      if (!nu || (r && r.ok === false)) {
+      if (!ok || !nu) {
         K.toestand.startTekst = L('Slot 1 kon niet worden geladen.', 'Slot 1 could not be loaded.');
         K.toon('start', 'start-status');
-        K.melding(K.toestand.startTekst);
+        K.melding(L('Slot 1 kon niet worden geladen.', 'Slot 1 could not be loaded.'));
         return;
       }
-      var D = E().DAG;
-      if (!K.toestand.zonderdag && !nu.dag && fn(D, 'start')) D.start(data(), nu);
+      stopVakantie();
       if (wed().hervatNaLaden && wed().hervatNaLaden()) return;
       K.toon('overzicht');
-      K.melding(L('Slot 1 geladen. ', 'Slot 1 loaded. ') + slotZin(nu, false));
+      K.melding(L('Slot 1 geladen. ', 'Slot 1 loaded. ') + slotZin(samenvatting(nu), false));
     });
   };
 
   // ---- the day section ---------------------------------------------------------------------
 
+  // The kind of a match in the day section's words: "speelronde 3", the
+  // cup's name, "oefenwedstrijd", "nacompetitie" or the tournament.
+  function soortWoord(s, v) {
+    if (v.soort === 'competitie') return L('speelronde ', 'matchday ') + ((typeof v.ronde === 'number' ? v.ronde : Number(s.ronde) || 0) + 1);
+    if (v.soort === 'oefen') return L('oefenwedstrijd', 'friendly');
+    if (v.soort === 'naco') return L('nacompetitie', 'play-offs');
+    if (v.soort === 'beker') {
+      var r = K.bekerRonde && fn(E(), 'bekerRondes') ? E().bekerRondes(s)[v.ronde] : null;
+      var rn = r && K.bekerRonde ? K.bekerRonde(r.naam || r.n || '') : '';
+      return (v.toernooi ? tekst(v.toernooi) : wed().soortTekst ? wed().soortTekst(s, v) : L('beker', 'cup')) + (rn ? ', ' + rn : '');
+    }
+    return v.toernooi ? tekst(v.toernooi) : wed().soortTekst ? wed().soortTekst(s, v) : String(v.soort || '');
+  }
+
   function beschrijving(s, v) {
     if (!v) return '';
-    var W = wed();
-    var soort = W.soortTekst ? W.soortTekst(s, v) : '';
-    if (v.soort === 'competitie') soort = L('speelronde ', 'matchday ') + ((Number(s.ronde) || 0) + 1);
-    if (v.loting) return soort + ', ' + L('tegenstander na de loting', 'opponent after the draw');
+    var soort = soortWoord(s, v);
+    if (!v.thuis || !v.uit) return soort + ', ' + L('tegenstander na de loting', 'opponent after the draw');
+    if (v.soort === 'interland') return soort + ', ' + naam(v.thuis === s.clubId ? v.uit : v.thuis);
     var thuis = v.thuis === s.clubId;
     return soort + ', ' + (thuis ? L('thuis tegen ', 'at home to ') + naam(v.uit) : L('uit bij ', 'away to ') + naam(v.thuis));
   }
 
   function volgendeMetDag(s) {
     var D = E().DAG;
-    if (fn(D, 'volgendeWedstrijd')) {
-      try { return D.volgendeWedstrijd(s) || null; } catch (e) { return null; }
-    }
+    if (fn(D, 'volgendeWedstrijd')) return D.volgendeWedstrijd(s) || null;
     var v = volgende(s);
     return v ? { v: v, dag: null } : null;
   }
 
+  function aftrapTijd(s, v, dag) {
+    var Kal = E().KALENDER;
+    if (!fn(Kal, 'aftrap') || !dag || !v.thuis) return '';
+    var thuis = club(v.thuis);
+    var t = Kal.aftrap(dag, v.soort, thuis && thuis.land, v.thuis, { finale: !!v.neutraal });
+    return t && fn(Kal, 'tijdTekst') ? Kal.tijdTekst(t) : t || '';
+  }
+
   function dagSectie(s, opWedstrijd) {
     if (!s || !dagModus(s)) return '';
+    var vak = vakantieVan(s);
     var h = '<h2 id="dag-kop" tabindex="-1">' + esc(L('Vandaag: ', 'Today: ') + datum(s.dag, true)) + '</h2>';
-    if (s.vakantie || K.toestand.vakantie) h += vakantieRegel(s);
     var vm = volgendeMetDag(s);
-    var v = vm && (vm.v || vm.wedstrijd || vm);
+    var v = vm && (vm.v || vm.wedstrijd);
     var dag = vm && vm.dag;
     var D = E().DAG;
-    var n = dag && fn(D, 'dagenTussen') ? D.dagenTussen(s.dag, dag) : null;
-    if (v && v.thuis) {
+    if (v && !v.vrij) {
       if (dag && dag <= s.dag) {
-        h += '<p>' + esc(L('Vandaag speel je: ', 'Today you play: ') + beschrijving(s, v) + '.') + '</p>';
+        h += alinea(L('Vandaag speel je: ', 'Today you play: ') + beschrijving(s, v) + '.');
       } else {
+        var n = dag && fn(D, 'dagenTussen') ? D.dagenTussen(s.dag, dag) : null;
         var wanneer = n === 1 ? L('morgen', 'tomorrow') : n != null ? L('over ' + n + ' dagen', 'in ' + n + ' days') : '';
-        var tijd = v.aftrap || v.tijd;
-        h += '<p>' + esc(L('Je volgende wedstrijd is ', 'Your next match is ') + wanneer +
+        var tijd = aftrapTijd(s, v, dag);
+        h += alinea(L('Je volgende wedstrijd is ', 'Your next match is ') + wanneer +
           (dag ? L(', op ', ', on ') + datum(dag) : '') + ': ' + beschrijving(s, v) +
-          (tijd ? L(', aftrap ', ', kick-off ') + tijd : '') + '.') + '</p>';
+          (tijd ? L(', aftrap ', ', kick-off ') + tijd : '') + '.');
       }
-      if (!(opWedstrijd && dag && dag <= s.dag)) h += doorgaanKnop(opWedstrijd);
+      if (!vak && !(opWedstrijd && dag && dag <= s.dag)) h += doorgaanKnop(opWedstrijd);
+    } else if (v && v.vrij) {
+      h += alinea(L('Je club is vrij in speelronde ', 'Your club has no match on matchday ') + ((Number(v.ronde) || 0) + 1) + '.');
+      if (!vak) h += doorgaanKnop(opWedstrijd);
     } else if (!seizoenKlaar(s)) {
-      h += '<p>' + esc(L('Er is geen wedstrijd meer voor je club, maar andere competities lopen nog. Met Doorgaan gaan de dagen voorbij tot het nieuwe seizoen kan beginnen.',
-        'There is no match left for your club, but other competitions are still running. Continue lets the days pass until the new season can begin.')) + '</p>' +
-        doorgaanKnop(opWedstrijd);
+      h += alinea(L('Je club heeft geen wedstrijd meer, maar andere competities lopen nog. Met Doorgaan gaan de dagen voorbij tot het nieuwe seizoen kan beginnen.',
+        'Your club has no match left, but other competitions are still running. Continue lets the days pass until the new season can begin.'));
+      if (!vak) h += doorgaanKnop(opWedstrijd);
     } else {
-      h += '<p>' + esc(L('Er staat geen wedstrijd meer op het programma.', 'There are no more matches scheduled.')) + '</p>';
+      h += alinea(L('Er staat geen wedstrijd meer op het programma.', 'There are no more matches scheduled.'));
     }
-    var vandaag = K.toestand.beeld.vandaag;
-    if (vandaag && vandaag.dag === s.dag && vandaag.tekst) h += '<p>' + esc(vandaag.tekst) + '</p>';
-    h += '<p class="klein">' + esc(L('Doorgaan stopt eerder als er iets gebeurt, zoals een bod, een aanbieding, een loting of een speler die weer fit is. Op de wedstrijddag ga je naar de wedstrijd.',
-      'Continue stops earlier when something happens, such as a bid, an offer, a draw or a player who is fit again. On the match day it goes to the match.')) + '</p>';
+    if (!opWedstrijd) h += vakantieDeel(s, v);
+    var vandaag = vandaagUitslagen(s);
+    if (vandaag) h += vandaag;
+    h += '<p class="klein">' + esc(L('Doorgaan stopt eerder als er iets gebeurt, zoals een bod, een aanbieding, een oproep, een loting, een speler die weer fit is of een nieuwe krant. Op de wedstrijddag ga je naar de wedstrijd. Met Escape stop je het doorgaan.',
+      'Continue stops earlier when something happens, such as a bid, an offer, a call-up, a draw, a player who is fit again or a new newspaper. On the match day it goes to the match. Escape stops continuing.')) + '</p>';
     return h;
   }
   K.dagSectie = dagSectie;
@@ -323,133 +358,167 @@
       esc(L('Doorgaan', 'Continue')) + '</button></p>';
   }
 
-  // ---- the overview -------------------------------------------------------------------------
-
-  function seizoenKlaar(s) {
-    var S = E().SEIZOEN;
-    if (fn(S, 'klaar')) {
-      try { return !!S.klaar(s); } catch (e) { return false; }
-    }
-    return rondes(s) > 0 && (Number(s.ronde) || 0) >= rondes(s);
+  // Results played today in the own league, the cup and the continental competitions.
+  function vandaagUitslagen(s) {
+    var D = E().DAG;
+    var lijst = [];
+    if (fn(D, 'uitslagenVandaag')) lijst = D.uitslagenVandaag(s).map(uitslagRegel);
+    var beker = s.bekerVandaag && s.bekerVandaag.d === s.dag && Array.isArray(s.bekerVandaag.u) ? s.bekerVandaag.u : [];
+    var eu = s.euVandaag && s.euVandaag.d === s.dag && Array.isArray(s.euVandaag.u) ? s.euVandaag.u : [];
+    var h = '';
+    if (lijst.length) h += alinea(L('Vandaag in de ', 'Today in the ') + ligaNaam(s) + ': ' + lijst.join('. ') + '.');
+    if (beker.length) h += alinea(hoofdletter(bekerNaam(s)) + ': ' + beker.map(uitslagRegel).join('. ') + '.');
+    if (eu.length) h += alinea(L('Vandaag in Europa: ', 'Today in Europe: ') + eu.map(uitslagRegel).join('. ') + '.');
+    return h;
   }
+
+  function bekerNaam(s) {
+    var f = fn(E(), 'bekerNaam');
+    var n = f ? tekst(f(s)) : '';
+    return n || L('de beker', 'the cup');
+  }
+
+  // ---- the overview -------------------------------------------------------------------------
 
   function eigenRij(s) {
     var e = E();
     if (!fn(e, 'stand')) return null;
-    try {
-      var rijen = e.stand(data(), s) || [];
-      return rijen.find(function (r) { return r.id === s.clubId; }) || null;
-    } catch (x) { return null; }
+    var rijen = e.stand(data(), s) || [];
+    return rijen.find(function (r) { return r.id === s.clubId; }) || null;
+  }
+
+  function rangTekst(n) {
+    return L(n + 'e', typeof Taal.rang === 'function' ? Taal.rang(n) : n + 'th');
   }
 
   function laatsteVijf(s) {
     var u = Array.isArray(s.uitslagen) ? s.uitslagen : [];
     var uit = [];
     for (var i = u.length - 1; i >= 0 && uit.length < 5; i--) {
-      var ronde = Array.isArray(u[i]) ? u[i] : (u[i] && u[i].u) || [];
-      ronde.forEach(function (x) {
-        if (x && (x.h === s.clubId || x.a === s.clubId)) uit.push(x);
-      });
+      var ronde = Array.isArray(u[i]) ? u[i] : [];
+      for (var j = 0; j < ronde.length; j++) {
+        var x = ronde[j];
+        if (x && (x.h === s.clubId || x.a === s.clubId)) { uit.push(x); break; }
+      }
     }
     return uit.map(function (x) {
-      return kort(x.h) + ' ' + x.hg + ' \u2013 ' + x.ag + ' ' + kort(x.a);
+      return naam(x.h) + ' ' + x.hg + ' \u2013 ' + x.ag + ' ' + naam(x.a);
     });
   }
 
   function afwezigen(s) {
-    var d = data();
     var c = club(s.clubId);
-    if (!c || !d) return [];
+    if (!c) return [];
+    var status = K.statusTekst;
     return c.spelers.filter(function (p) {
-      var dyn = s.dyn && s.dyn[p.id];
-      return dyn && ((dyn.bl || 0) > 0 || (dyn.sch || 0) > 0);
+      var d = s.dyn && s.dyn[p.id];
+      return d && ((d.bl || 0) > 0 || (d.sch || 0) > 0 || (d.schB || 0) > 0 || (d.schE || 0) > 0);
     }).map(function (p) {
-      var dyn = s.dyn[p.id];
-      return p.naam + ' (' + ((dyn.bl || 0) > 0 ? L('geblesseerd', 'injured') : L('geschorst', 'suspended')) + ')';
+      return p.naam + ' (' + (status ? status(s, p.id) : '') + ')';
     });
   }
 
+  function moraal(s) {
+    var c = club(s.clubId);
+    var e = E();
+    if (!c || !c.spelers.length || !fn(e, 'stemmingWoord')) return '';
+    var som = 0;
+    c.spelers.forEach(function (p) { var d = s.dyn && s.dyn[p.id]; som += d && typeof d.mor === 'number' ? d.mor : 60; });
+    return L('De stemming in de selectie is ', 'The mood in the squad is ') + tekst(e.stemmingWoord(som / c.spelers.length)) + '.';
+  }
+
   function seizoenEindeKaart(s) {
-    var rij = eigenRij(s);
     var h = '<section class="kaart"><h2>' + esc(L('Het seizoen zit erop', 'The season is over')) + '</h2>';
-    if (rij) {
-      h += '<p>' + esc(naam(s.clubId) + L(' eindigt als ', ' finish ') + (globalThis.Commentaar && Commentaar.rang ? Commentaar.rang(rij.pos) : rij.pos) +
-        L(' met ', ' with ') + rij.pt + L(' punten: ', ' points: ') + rij.w + L(' gewonnen, ', ' won, ') + rij.g +
-        L(' gelijk, ', ' drawn, ') + rij.v + L(' verloren.', ' lost.')) + '</p>';
-    }
     var S = E().SEIZOEN;
     if (fn(S, 'kaartZinnen')) {
-      try { S.kaartZinnen(data(), s).forEach(function (z) { h += '<p>' + esc(tekst(z)) + '</p>'; }); } catch (e) { /* optional */ }
+      S.kaartZinnen(data(), s).forEach(function (z) { h += alinea(tekst(z)); });
+    } else {
+      var rij = eigenRij(s);
+      if (rij) {
+        h += alinea(naam(s.clubId) + L(' eindigt als ', ' finish ') + rangTekst(rij.pos) + L(' met ', ' with ') + rij.pt +
+          L(' punten.', ' points.'));
+      }
     }
     if (seizoenKlaar(s) && fn(S, 'nieuw')) {
-      var j = 2027 + (Number(s.jaar) || 0);
-      var volgendeNaam = j + '/' + String((j + 1) % 100).padStart(2, '0');
-      h += '<p>' + esc(L('Bij de wisseling van het seizoen worden promotie en degradatie verwerkt, lopen contracten af en begint de voorbereiding op het nieuwe seizoen.',
-        'At the change of season promotion and relegation are settled, contracts run out and the preparation for the new season begins.')) + '</p>' +
+      h += alinea(L('Bij de wisseling van het seizoen worden promotie en degradatie verwerkt, lopen contracten af, stromen jeugdspelers door en begint de voorbereiding op het nieuwe seizoen. Wat er in de zomer gebeurt, lees je daarna bij Berichten.',
+        'At the change of season promotion and relegation are settled, contracts run out, youth players come through and the preparation for the new season begins. What happens in the summer is in your inbox afterwards.')) +
         '<p><button type="button" class="hoofd" id="b-nieuwseizoen" data-actie="nieuwSeizoen">' +
-        esc(L('Begin aan seizoen ', 'Start season ') + volgendeNaam) + '</button></p>';
+        esc(L('Begin aan seizoen ', 'Start season ') + seizoenNaam((Number(s.jaar) || 0) + 1)) + '</button></p>';
+    } else if (!dagModus(s)) {
+      h += alinea(L('De andere competities zijn nog niet klaar.', 'The other competitions have not finished yet.'));
     }
     return h + '</section>';
+  }
+
+  function volgendeSectie(s, v) {
+    var W = wed();
+    var h = '<h2>' + esc(L('Volgende wedstrijd', 'Next match')) + '</h2>' +
+      alinea(W.kopTekst ? W.kopTekst(s, v) : beschrijving(s, v));
+    var ctrl = fn(E(), 'controleerOpstelling');
+    var fouten = ctrl ? ctrl(data(), s, s.clubId, s.opstelling) : [];
+    if (Array.isArray(fouten) && fouten.length) {
+      h += '<div class="kaart waarschuwing"><p><strong>' + esc(L('De opstelling is niet compleet:', 'The line-up is not complete:')) +
+        '</strong></p><ul>' + fouten.map(function (f) { return '<li>' + esc(tekst(f)) + '</li>'; }).join('') + '</ul></div>';
+    }
+    return h + '<p class="rij"><button type="button" id="b-naarwedstrijd" data-naar="wedstrijd">' + esc(L('Naar de wedstrijd', 'Go to the match')) +
+      '</button> <button type="button" id="b-naaropstelling" data-naar="opstelling">' + esc(L('Opstelling en tactiek', 'Line-up and tactics')) +
+      '</button></p>';
+  }
+
+  function bekerSectie(s) {
+    var b = s.beker;
+    if (!b || !Array.isArray(b.rondes) || !K.SCHERMEN.beker) return '';
+    var t;
+    var eigen = club(s.clubId);
+    if (b.winnaar) t = naam(b.winnaar) + L(' heeft de ', ' won the ') + bekerNaam(s) + L(' gewonnen.', '.');
+    else if (Array.isArray(b.actief) && b.actief.indexOf(s.clubId) >= 0) t = naam(s.clubId) + L(' doet nog mee in de ', ' are still in the ') + bekerNaam(s) + '.';
+    else if (Array.isArray(b.actief) && b.actief.length) t = naam(s.clubId) + L(' doet niet meer mee in de ', ' are out of the ') + bekerNaam(s) + '.';
+    if (!t || !eigen) return '';
+    return '<h2>' + esc(hoofdletter(bekerNaam(s))) + '</h2>' + alinea(t) +
+      '<p><button type="button" data-naar="beker">' + esc(L('Naar de beker', 'Go to the cup')) + '</button></p>';
+  }
+
+  function clubSectie(s) {
+    var M = E().MARKT;
+    var delen = [];
+    if (M && fn(M, 'kas')) delen.push(L('Banksaldo: ', 'Bank balance: ') + (fn(M, 'geld') ? M.geld(M.kas(s)) : M.kas(s)) + '.');
+    if (M && fn(M, 'venster')) {
+      var v = M.venster(s);
+      delen.push(v && v.open ? L('De transferperiode is open.', 'The transfer window is open.') : L('De transferperiode is dicht.', 'The transfer window is closed.'));
+    }
+    var ongelezen = Array.isArray(s.berichten) ? s.berichten.filter(function (b) { return b && b.n === 1; }).length : 0;
+    delen.push(ongelezen ? ongelezen + L(ongelezen === 1 ? ' nieuw bericht.' : ' nieuwe berichten.', ongelezen === 1 ? ' new message.' : ' new messages.')
+      : L('Geen nieuwe berichten.', 'No new messages.'));
+    var knoppen = '<button type="button" id="b-naarberichten" data-naar="berichten">' + esc(L('Naar de berichten', 'Go to the inbox')) + '</button>';
+    if (K.SCHERMEN.financien) knoppen += ' <button type="button" data-naar="financien">' + esc(L('Naar de financiën', 'Go to the finances')) + '</button>';
+    return '<h2>' + esc(L('Je club', 'Your club')) + '</h2>' + alinea(delen.join(' ')) + '<p class="rij">' + knoppen + '</p>';
   }
 
   SCHERMEN.overzicht = function () {
     var s = st();
     if (!s) return SCHERMEN.start(K.toestand);
     var h = '<h1>' + esc(naam(s.clubId) + L(': overzicht', ': overview')) + '</h1>' + K.statusAlinea('overzicht');
-    h += '<p>' + esc(L('Trainer ', 'Manager ') + s.manager + '. ' + L('Seizoen ', 'Season ') + seizoenNaam(s) + ', ' + ligaNaam(s) + '.') + '</p>';
+    h += alinea(L('Trainer ', 'Manager ') + s.manager + '. ' + L('Seizoen ', 'Season ') + seizoenNaam(s.jaar) + ', ' + ligaNaam(s) + '.');
     h += dagSectie(s, false);
     var v = volgende(s);
-    if (!v || v.vrij && rondes(s) <= (Number(s.ronde) || 0)) {
-      h += seizoenEindeKaart(s);
-    } else {
-      h += '<h2>' + esc(L('Volgende wedstrijd', 'Next match')) + '</h2>';
-      var W = wed();
-      h += '<p>' + esc(W.kopTekst ? W.kopTekst(s, v) : beschrijving(s, v)) + '</p>';
-      var fouten = [];
-      var ctrl = fn(E(), 'controleerOpstelling');
-      if (ctrl) {
-        try {
-          var r = ctrl(data(), s, s.clubId, s.opstelling);
-          fouten = Array.isArray(r) ? r : [];
-        } catch (e) { fouten = []; }
-      }
-      if (fouten.length) {
-        h += '<section class="kaart waarschuwing"><h2>' + esc(L('De opstelling is niet compleet', 'The line-up is not complete')) + '</h2><ul>' +
-          fouten.map(function (f) { return '<li>' + esc(tekst(f)) + '</li>'; }).join('') + '</ul></section>';
-      }
-      h += '<p class="rij"><button type="button" id="b-naarwedstrijd" data-naar="wedstrijd">' + esc(L('Naar de wedstrijd', 'Go to the match')) +
-        '</button> <button type="button" data-naar="opstelling">' + esc(L('Opstelling en tactiek', 'Line-up and tactics')) + '</button></p>';
-    }
-    // the cup
-    var e = E();
-    if (s.beker && fn(e, 'bekerStatus')) {
-      try { h += '<h2>' + esc(L('Beker', 'Cup')) + '</h2><p>' + esc(tekst(e.bekerStatus(data(), s))) + '</p>'; } catch (x) { /* optional */ }
-    }
-    // money and messages
-    var M = e.MARKT;
-    var club0 = [];
-    if (M && fn(M, 'kas')) club0.push(L('Banksaldo: ', 'Bank balance: ') + (fn(M, 'geld') ? M.geld(M.kas(s)) : M.kas(s)) + '.');
-    var berichten = Array.isArray(s.berichten) ? s.berichten.filter(function (b) { return b && b.n === 1; }).length : 0;
-    if (K.SCHERMEN.berichten) {
-      club0.push(berichten ? berichten + L(berichten === 1 ? ' nieuw bericht.' : ' nieuwe berichten.', berichten === 1 ? ' new message.' : ' new messages.')
-        : L('Geen nieuwe berichten.', 'No new messages.'));
-    }
-    if (club0.length) {
-      h += '<h2>' + esc(L('Club', 'Club')) + '</h2><p>' + esc(club0.join(' ')) + '</p>' +
-        (K.SCHERMEN.berichten ? '<p><button type="button" data-naar="berichten">' + esc(L('Naar de berichten', 'Go to the inbox')) + '</button></p>' : '');
-    }
-    // league position and form
+    if (!v || (v.vrij && rondes(s) <= (Number(s.ronde) || 0))) h += seizoenEindeKaart(s);
+    else if (!v.vrij) h += volgendeSectie(s, v);
+    h += bekerSectie(s);
+    h += clubSectie(s);
     var rij = eigenRij(s);
     if (rij) {
-      h += '<h2>' + esc(L('Competitie', 'League')) + '</h2><p>' + esc(L('Plaats ', 'Position ') + rij.pos + L(' met ', ' with ') + rij.pt +
-        L(' punten uit ', ' points from ') + rij.gs + L(' wedstrijden.', ' matches.')) + '</p>';
-    }
-    var vijf = laatsteVijf(s);
-    if (vijf.length) {
-      h += '<h2>' + esc(L('Laatste uitslagen', 'Latest results')) + '</h2><ul>' + vijf.map(function (t) { return '<li>' + esc(t) + '</li>'; }).join('') + '</ul>';
+      h += '<h2>' + esc(L('Competitie', 'League')) + '</h2>' + alinea(naam(s.clubId) + L(' staat ', ' are ') + rangTekst(rij.pos) +
+        L(' in de ', ' in the ') + ligaNaam(s) + L(' met ', ' with ') + rij.pt + L(' punten uit ', ' points from ') + rij.gs +
+        L(rij.gs === 1 ? ' wedstrijd.' : ' wedstrijden.', rij.gs === 1 ? ' match.' : ' matches.'));
+      var vijf = laatsteVijf(s);
+      if (vijf.length) {
+        h += '<p>' + esc(L('Laatste uitslagen in de competitie, de nieuwste eerst:', 'Latest league results, newest first:')) + '</p><ul>' +
+          vijf.map(function (t) { return '<li>' + esc(t) + '</li>'; }).join('') + '</ul>';
+      }
     }
     var weg = afwezigen(s);
-    h += '<h2>' + esc(L('Afwezig', 'Unavailable')) + '</h2><p>' + esc(weg.length ? K.opsomming(weg) + '.' : L('Iedereen is beschikbaar.', 'Everyone is available.')) + '</p>';
+    h += '<h2>' + esc(L('Selectie', 'Squad')) + '</h2>' + alinea(moraal(s)) +
+      alinea(weg.length ? L('Afwezig: ', 'Unavailable: ') + K.opsomming(weg) + '.' : L('Iedereen is beschikbaar.', 'Everyone is available.'));
     h += '<p class="klein">' + esc(L('Het spel wordt na elke wedstrijd en elke wijziging vanzelf opgeslagen.',
       'The game is saved automatically after every match and every change.')) + '</p>';
     return h;
@@ -457,14 +526,16 @@
 
   // ---- Continue -------------------------------------------------------------------------------
 
+  // "Ajax 2, PSV 1", with extra time or the shoot-out's winner.
   function uitslagRegel(x) {
     var h = x.h || x.thuis;
     var a = x.a || x.uit;
     var hg = x.hg != null ? x.hg : x.stand && x.stand[0];
     var ag = x.ag != null ? x.ag : x.stand && x.stand[1];
     var t = kort(h) + ' ' + hg + ', ' + kort(a) + ' ' + ag;
-    if (x.pen) t += L(' (na strafschoppen)', ' (after penalties)');
-    else if (x.verlengd) t += L(' (na verlenging)', ' (after extra time)');
+    var w = x.w != null ? x.w : x.winnaar === 0 ? h : x.winnaar === 1 ? a : null;
+    if (x.pen && w) t += ', ' + kort(w) + L(' wint na strafschoppen', ' win on penalties');
+    else if (x.vl || x.verlengd) t += L(', na verlenging', ', after extra time');
     return t;
   }
 
@@ -474,7 +545,8 @@
 
   function dagSamenvatting(s, r) {
     var delen = [hoofdletter(datum(s.dag, true)) + '.'];
-    if (r.gestopt) delen.push(L('Er is iets dat je aandacht vraagt.', 'Something needs your attention.'));
+    if (r.afgebroken) delen.push(L('Je hebt het doorgaan gestopt.', 'You stopped continuing.'));
+    else if (r.gestopt) delen.push(L('Er is iets dat je aandacht vraagt.', 'Something needs your attention.'));
     var b = Array.isArray(r.berichten) ? r.berichten : [];
     if (b.length === 1) delen.push(L('Nieuw bericht: ', 'New message: ') + berichtTekst(b[0]));
     else if (b.length > 1) delen.push(b.length + L(' nieuwe berichten. Het nieuwste: ', ' new messages. The latest: ') + berichtTekst(b[b.length - 1]));
@@ -484,13 +556,16 @@
       delen.push(((r.dagen || 0) > 1 ? L('Gespeeld in de ', 'Played in the ') : L('Vandaag in de ', 'Today in the ')) + ligaNaam(s) + ': ' +
         u.map(uitslagRegel).join('. ') + '.');
     }
+    var eu = Array.isArray(r.europa) ? r.europa : [];
+    if (eu.length) delen.push(L('In Europa: ', 'In Europe: ') + eu.map(uitslagRegel).join('. ') + '.');
     var bk = Array.isArray(r.beker) ? r.beker : [];
-    if (bk.length > 8) {
-      delen.push(bk.length + L(' bekerwedstrijden gespeeld; de uitslagen staan bij de beker.', ' cup matches played; the results are on the cup screen.'));
+    if (bk.length > BEKER_LANG) {
+      delen.push(hoofdletter(bekerNaam(s)) + ': ' + bk.length + L(' wedstrijden gespeeld; de uitslagen staan bij de beker.',
+        ' matches played; the results are on the cup screen.'));
     } else if (bk.length) {
-      delen.push(L('Beker: ', 'Cup: ') + bk.map(uitslagRegel).join('. ') + '.');
+      delen.push(hoofdletter(bekerNaam(s)) + ': ' + bk.map(uitslagRegel).join('. ') + '.');
     }
-    if (r.krant && r.krant.kop) delen.push(L('De krant is uit: ', 'The newspaper is out: ') + tekst(r.krant.kop));
+    if (r.krant && (r.krant.kop || r.krant.titel)) delen.push(L('De krant is uit: ', 'The newspaper is out: ') + tekst(r.krant.kop || r.krant.titel));
     if (r.wedstrijd) {
       var v = volgende(s);
       if (v) delen.push(L('Vandaag speel je: ', 'Today you play: ') + beschrijving(s, v) + '.');
@@ -504,23 +579,30 @@
     var s = st();
     var d = data();
     var D = E().DAG;
-    if (!s || !d || !(fn(D, 'doorgaan') || fn(D, 'doorTot')) || bezigMet) return;
+    if (!s || !d || !fn(D, 'doorgaan') || !dagModus(s)) return;
+    if (bezigMet || (fn(D, 'bezig') && D.bezig())) {
+      K.melding(L('De dagen gaan al voorbij. Druk op Escape om te stoppen.', 'The days are already passing. Press Escape to stop.'));
+      return;
+    }
+    if (vakantieVan(s)) {
+      K.melding(L('Je bent op vakantie; je assistent laat de dagen voorbijgaan.', 'You are on holiday; your assistant lets the days pass.'));
+      return;
+    }
     var vandaag = fn(D, 'wedstrijdVandaag') ? D.wedstrijdVandaag(s) : null;
     if (vandaag) {
       K.toon('wedstrijd', 'b-aftrap');
-      K.melding(L('Vandaag speel je: ', 'Today you play: ') + beschrijving(s, volgende(s)) + '.');
+      K.melding(L('Vandaag speel je: ', 'Today you play: ') + beschrijving(s, vandaag) + '.');
       return;
     }
     bezigMet = s;
     var scherm = K.toestand.scherm;
+    K.melding(L('De dagen gaan voorbij.', 'The days are passing.'));
     // a run of days gives the page back between days and can be stopped
-    var run = fn(D, 'doorgaan') ? D.doorgaan(d, s, true) : D.doorTot(d, s, true);
-    return Promise.resolve(run).then(function (r) {
+    return D.doorgaan(d, s, true).then(function (r) {
       bezigMet = null;
       if (st() !== s) return;
       r = r || {};
       trainingNaarBerichten(s, r.nieuws);
-      K.toestand.beeld.vandaag = { dag: s.dag, tekst: '' };
       return bewaar().then(function () {
         if (st() !== s) return;
         if (r.wedstrijd) K.toon('wedstrijd', 'b-aftrap');
@@ -550,35 +632,58 @@
     if (groepen.kleedkamer.length) M.bericht(s, L('Kleedkamer: ', 'Dressing room: ') + groepen.kleedkamer.join(' '));
     if (groepen.positie.length) M.bericht(s, L('Positietraining: ', 'Position training: ') + groepen.positie.join(' '));
   }
+  K.trainingNaarBerichten = trainingNaarBerichten;
 
   // ---- holiday -----------------------------------------------------------------------------------
 
-  function vakantieRegel(s) {
+  function vakantieVan(s) {
     var v = K.toestand.vakantie;
-    if (!v || v.st !== s) return '';
-    return '<p id="vakantie-regel" tabindex="-1">' + esc(L('Je bent op vakantie', 'You are on holiday') +
+    return v && v.st === s ? v : null;
+  }
+
+  function stopVakantie() {
+    if (K.toestand.vakantie) K.toestand.vakantie.weg = true;
+    K.toestand.vakantie = null;
+  }
+
+  function vakantieZin(s, v) {
+    return L('Je bent op vakantie', 'You are on holiday') +
       (v.tot ? L(' tot ', ' until ') + datum(v.tot) : L(' tot het eind van het seizoen', ' until the end of the season')) +
-      L('. Het is nu ', '. It is now ') + datum(s.dag) + '.') + '</p><p><button type="button" data-actie="vakantieStop">' +
-      esc(L('Kom terug van vakantie', 'Return from holiday')) + '</button></p>';
+      L('. Het is nu ', '. It is now ') + datum(s.dag) + '.';
+  }
+
+  // The holiday line while on holiday; else the choice of how long, when
+  // there is anything ahead to leave to the assistant.
+  function vakantieDeel(s, v) {
+    var vak = vakantieVan(s);
+    if (vak) {
+      return '<p id="vakantie-regel" tabindex="-1">' + esc(vakantieZin(s, vak)) + '</p>' +
+        '<p><button type="button" class="hoofd" id="b-vakantiestop" data-actie="vakantieStop">' +
+        esc(L('Kom terug van vakantie', 'Return from holiday')) + '</button></p>';
+    }
+    if (!fn(E().DAG, 'volgendeDag') || (!v && seizoenKlaar(s))) return '';
+    return '<h3>' + esc(L('Op vakantie', 'Going on holiday')) + '</h3>' +
+      alinea(L('Je assistent neemt het over: hij speelt je wedstrijden zonder commentaar en laat de dagen voorbijgaan. Met een knop kom je eerder terug.',
+        'Your assistant takes over: he plays your matches without commentary and lets the days pass. A button brings you back early.')) +
+      '<div class="veld"><label for="vakantie-duur">' + esc(L('Hoe lang', 'How long')) + '</label><select id="vakantie-duur">' +
+      VAKANTIE_DUUR.map(function (x) { return '<option value="' + x[0] + '">' + esc(L(x[1], x[2])) + '</option>'; }).join('') +
+      '</select></div><p><button type="button" id="b-vakantie" data-actie="vakantie">' + esc(L('Ga op vakantie', 'Go on holiday')) + '</button></p>';
   }
 
   ACTIES.vakantie = function (knop) {
     var s = st();
     var D = E().DAG;
-    if (!s || !dagModus(s) || !fn(D, 'volgendeDag') || K.toestand.vakantie) return;
-    var n = knop && knop.getAttribute('data-dagen');
-    var dagen = n === 'seizoen' || n == null ? null : Number(n);
-    var tot = null;
-    if (dagen) {
-      var t = new Date(s.dag + 'T12:00:00Z');
-      t.setUTCDate(t.getUTCDate() + dagen);
-      tot = t.toISOString().slice(0, 10);
-    }
-    K.toestand.vakantie = { st: s, tot: tot, uitslagen: [], stap: 0, stop: null };
+    if (!s || !dagModus(s) || !fn(D, 'volgendeDag') || vakantieVan(s) || bezigMet || (fn(D, 'bezig') && D.bezig())) return;
+    var lijst = document.getElementById('vakantie-duur');
+    var keuze = (knop && knop.getAttribute('data-dagen')) || (lijst ? lijst.value : 'seizoen');
+    var dagen = keuze === 'seizoen' ? null : Number(keuze);
+    if (dagen !== null && !(dagen > 0)) return;
+    K.toestand.vakantie = { st: s, tot: dagen ? plusDagen(s.dag, dagen) : null, uitslagen: [], stap: 0, stop: null, weg: false };
+    var vak = K.toestand.vakantie;
     K.toon('overzicht', 'vakantie-regel');
     K.melding(L('Je gaat op vakantie. Je assistent neemt het over; met de knop kom je eerder terug.',
       'You are going on holiday. Your assistant takes over; use the button to come back early.'));
-    setTimeout(vakantieStap, K.toestand.test ? 0 : 50);
+    setTimeout(function () { vakantieStap(vak); }, K.toestand.test ? 0 : 50);
   };
 
   ACTIES.vakantieStop = function () {
@@ -586,44 +691,57 @@
     if (v) v.stop = L('Je bent eerder teruggekomen.', 'You came back early.');
   };
 
-  function vakantieStap() {
-    var v = K.toestand.vakantie;
-    if (!v) return;
+  // Why the holiday ends after this day, or ''.
+  function vakantieReden(s, v) {
+    if (s.bestuur && s.bestuur.ontslagen) return L('Je bent tijdens je vakantie ontslagen.', 'You were sacked while on holiday.');
+    if (seizoenKlaar(s) || (!volgende(s) && (Number(s.ronde) || 0) < rondes(s))) return L('Het seizoen is voorbij.', 'The season is over.');
+    if (v.tot && s.dag >= v.tot) return L('Je vakantie zit erop.', 'Your holiday is over.');
+    return '';
+  }
+
+  // One step of at most three days; the next follows after the page had a turn.
+  function vakantieStap(v) {
+    if (v.weg || K.toestand.vakantie !== v) return;
     var s = st();
-    if (s !== v.st) {           // another game was loaded meanwhile
-      K.toestand.vakantie = null;
+    if (s !== v.st) {            // another game was loaded meanwhile
+      stopVakantie();
+      return;
+    }
+    if (K.toestand.W) {          // a match of the player is on: wait for it
+      setTimeout(function () { vakantieStap(v); }, 200);
       return;
     }
     var d = data();
     var D = E().DAG;
-    v.stap++;
     var reden = v.stop;
-    for (var i = 0; i < VAKANTIE_STAP && !reden; i++) {
-      var r = D.volgendeDag(d, s);
-      if (r && r.wedstrijd) {
-        var uit = speelVoorAssistent(d, s);
-        if (uit) v.uitslagen.push(uit);
-        continue;
+    v.stap++;
+    try {
+      for (var i = 0; i < VAKANTIE_STAP && !reden; i++) {
+        var r = D.volgendeDag(d, s);
+        if (r && r.wedstrijd) {
+          var uit = speelVoorAssistent(s);
+          if (!uit) { reden = L('Je assistent kon de wedstrijd van vandaag niet spelen.', 'Your assistant could not play today\'s match.'); break; }
+          v.uitslagen.push(uit);
+        }
+        trainingNaarBerichten(s, r && r.nieuws);
+        reden = vakantieReden(s, v);
       }
-      if (s.bestuur && s.bestuur.ontslagen) reden = L('Je bent tijdens je vakantie ontslagen.', 'You were sacked while on holiday.');
-      else if (seizoenKlaar(s) || (!volgende(s) && !seizoenKlaar(s) && (Number(s.ronde) || 0) < rondes(s))) reden = L('Het seizoen is voorbij.', 'The season is over.');
-      else if (v.tot && s.dag >= v.tot) reden = L('Je vakantie is voorbij.', 'Your holiday is over.');
+    } catch (e) {
+      if (typeof TriveloLog === 'function') TriveloLog('vakantie: ' + (e && e.stack ? e.stack : e));
+      reden = L('Er ging iets mis; je assistent geeft het spel aan je terug.', 'Something went wrong; your assistant hands the game back to you.');
     }
-    if (!reden && v.stap % VAKANTIE_MELD === 0) K.melding(L('Op vakantie: ', 'On holiday: ') + datum(s.dag));
+    reden = reden || v.stop;
     if (reden) return vakantieEinde(s, v, reden);
-    if (K.toestand.scherm === 'overzicht') {
-      var regel = document.getElementById('vakantie-regel');
-      if (regel) regel.textContent = L('Je bent op vakantie', 'You are on holiday') + (v.tot ? L(' tot ', ' until ') + datum(v.tot)
-        : L(' tot het eind van het seizoen', ' until the end of the season')) + L('. Het is nu ', '. It is now ') + datum(s.dag) + '.';
-    }
-    setTimeout(vakantieStap, 0);
+    if (v.stap % VAKANTIE_MELD === 0) K.melding(L('Op vakantie: ', 'On holiday: ') + datum(s.dag));
+    var regel = K.toestand.scherm === 'overzicht' ? document.getElementById('vakantie-regel') : null;
+    if (regel) regel.textContent = vakantieZin(s, v);
+    setTimeout(function () { vakantieStap(v); }, 0);
   }
 
   // The assistant plays today's match at once, exactly as a skipped match.
-  function speelVoorAssistent(d, s) {
+  function speelVoorAssistent(s) {
     var W = wed();
-    if (!W.speelDirect) return null;
-    var m = W.speelDirect();
+    var m = W.speelDirect ? W.speelDirect() : null;
     if (!m) return null;
     var t = datum(s.dag) + ': ' + kort(m.thuis) + ' ' + m.stand[0] + ' \u2013 ' + m.stand[1] + ' ' + kort(m.uit);
     if (m.pen) t += L(' (strafschoppen ', ' (penalties ') + m.pen[0] + '\u2013' + m.pen[1] + ')';
@@ -631,10 +749,11 @@
   }
 
   function vakantieEinde(s, v, reden) {
-    K.toestand.vakantie = null;
+    stopVakantie();
+    var n = v.uitslagen.length;
     var t = L('Terug van vakantie, ', 'Back from holiday, ') + datum(s.dag) + '. ' + reden + ' ' +
-      (v.uitslagen.length ? L('Je assistent speelde ', 'Your assistant played ') + v.uitslagen.length +
-        L(' wedstrijden: ', ' matches: ') + v.uitslagen.join('; ') + '.' : L('Er zijn geen wedstrijden gespeeld.', 'No matches were played.'));
+      (n ? L('Je assistent speelde ' + n + (n === 1 ? ' wedstrijd: ' : ' wedstrijden: '), 'Your assistant played ' + n +
+        (n === 1 ? ' match: ' : ' matches: ')) + v.uitslagen.join('; ') + '.' : L('Er zijn geen wedstrijden gespeeld.', 'No matches were played.'));
     var M = E().MARKT;
     if (M && fn(M, 'bericht')) M.bericht(s, t);
     return bewaar().then(function () {
@@ -654,11 +773,14 @@
     K.wisBeeld();
     return bewaar().then(function () {
       K.toon('overzicht');
-      K.melding(L('Seizoen ', 'Season ') + seizoenNaam(s) + L(' is begonnen. ', ' has begun. ') + naam(s.clubId) +
+      K.melding(L('Seizoen ', 'Season ') + seizoenNaam(s.jaar) + L(' is begonnen. ', ' has begun. ') + naam(s.clubId) +
         L(' speelt in de ', ' play in the ') + ligaNaam(s) + L('. Bij Berichten staat het nieuws van de zomer.',
         '. The news of the summer is in your inbox.'));
     });
   };
 
-  K.spelVerloop = { slotZin: slotZin, clubSterkte: clubSterkte, datum: datum, dagSamenvatting: dagSamenvatting, beschrijving: beschrijving };
+  K.spelVerloop = {
+    slotZin: slotZin, samenvatting: samenvatting, clubSterkte: clubSterkte, datum: datum, dagSamenvatting: dagSamenvatting,
+    beschrijving: beschrijving, uitslagRegel: uitslagRegel, seizoenNaam: seizoenNaam, ligaNaam: ligaNaam,
+  };
 })();
