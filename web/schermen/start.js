@@ -60,20 +60,25 @@
     });
   }
 
+  // The version label is written in Dutch ("15 december 2026, 06.00 uur");
+  // an English page reads it as "15 December 2026, 06:00".
   function versieLabel() {
-    return typeof TRIVELO_VERSIE === 'string' && TRIVELO_VERSIE !== '' ? TRIVELO_VERSIE : L('onbekend', 'unknown');
+    if (typeof TRIVELO_VERSIE !== 'string' || TRIVELO_VERSIE === '') return L('onbekend', 'unknown');
+    if (!Taal.en) return TRIVELO_VERSIE;
+    return datumTekst(TRIVELO_VERSIE).replace(/(\d{1,2})\.(\d{2}) uur/, '$1:$2');
   }
 
   // The language choice: the list, its button and the small print.
   function taalKeuze() {
     var nu = Taal.nu;
-    return '<div class="veld"><label for="taal-keuze">' + tweetalig('Taal', 'Language') + '</label>' +
+    return '<div class="veld"><label for="taal-keuze">' + tweetalig('Kies de taal van het spel', 'Choose the language of the game') +
+      '</label>' +
       '<select id="taal-keuze">' +
       '<option value="nl" lang="nl"' + (nu === 'nl' ? ' selected' : '') + '>Nederlands</option>' +
       '<option value="en" lang="en"' + (nu === 'en' ? ' selected' : '') + '>English</option>' +
       '</select></div>' +
       '<p><button type="button" id="taal-knop" data-actie="zetTaal">' +
-      esc(L('Gebruik deze taal', 'Use this language')) + '</button></p>' +
+      tweetalig('Gebruik deze taal', 'Use this language') + '</button></p>' +
       '<p class="klein">' + esc(L('Bij het wisselen van taal laadt het spel opnieuw. Je opgeslagen spellen blijven ' +
         'staan; berichten die er al waren, blijven in de taal waarin ze geschreven zijn.',
       'Switching language reloads the game. Your saved games are kept; messages that were already there stay in ' +
@@ -102,6 +107,7 @@
         esc(L('Pagina opnieuw laden', 'Reload the page')) + '</button></p></div>';
     }
     var h = '';
+    keerTerugNaTaal();
     if (!K.spel() && !inst.taalGekozen) {
       h += '<h2>' + tweetalig('Taal', 'Language') + '</h2>' + taalKeuze();
     }
@@ -109,8 +115,8 @@
     if (typeof K.startBlokken === 'function') h += K.startBlokken(K.toestand);
     var hulp = typeof K.SCHERMEN.hulp === 'function';
     h += '<h2>' + esc(L('Meer', 'More')) + '</h2><div class="rij">' +
-      '<button type="button" data-naar="instellingen">' + esc(L('Instellingen en stem testen', 'Settings and voice test')) +
-      '</button>' +
+      '<button type="button" data-naar="instellingen">' + esc(typeof K.ACTIES.teststem === 'function'
+        ? L('Instellingen en stem testen', 'Settings and voice test') : L('Instellingen', 'Settings')) + '</button>' +
       (hulp ? '<button type="button" data-naar="hulp">' + esc(L('Hulp en sneltoetsen', 'Help and keyboard shortcuts')) +
         '</button>' : '') + '</div>';
     if (hulp) {
@@ -181,6 +187,46 @@
     return h;
   };
 
+  // ---- back where the player was after a change of language -----------------------------
+
+  // Choosing another language reloads the page; the screen it was chosen on
+  // is kept for this tab, so the new page tells the player and goes back there.
+  var TAAL_TERUG = 'trivelo.taalTerug';
+
+  function sessieOpslag() {
+    try { return typeof sessionStorage !== 'undefined' ? sessionStorage : null; } catch (e) { return null; }
+  }
+
+  var taalTerug = (function () {
+    var o = sessieOpslag();
+    var doel = null;
+    try {
+      doel = o ? o.getItem(TAAL_TERUG) : null;
+      if (doel && o) o.removeItem(TAAL_TERUG);
+    } catch (e) { doel = null; }
+    return typeof doel === 'string' && /^[a-zA-Z]+$/.test(doel) ? doel : null;
+  })();
+
+  function taalGewisseld() {
+    return L('Het spel staat nu in het Nederlands.', 'The game is now in English.');
+  }
+
+  // On the start screen the sentence is its status, read out with its first drawing.
+  if (taalTerug === 'start') K.toestand.startTekst = taalGewisseld();
+
+  // Another screen is shown once the world, the settings and the game are there.
+  function keerTerugNaTaal() {
+    var doel = taalTerug;
+    taalTerug = null;
+    if (!doel || doel === 'start' || typeof K.SCHERMEN[doel] !== 'function') return;
+    setTimeout(function () {
+      if (K.toestand.scherm !== 'start') return;
+      K.zetUitkomst(doel, taalGewisseld());
+      K.toon(doel, doel + '-status');
+      K.melding(taalGewisseld());
+    }, 0);
+  }
+
   // ---- actions ---------------------------------------------------------------------------
 
   // Uses the language chosen in the list: the running one is only recorded as
@@ -192,6 +238,11 @@
     return Taal.kies(keuze, {
       inst: K.instellingen(),
       bewaarInst: function () { return K.bewaarInstellingen(); },
+      herlaad: function () {
+        var o = sessieOpslag();
+        try { if (o) o.setItem(TAAL_TERUG, scherm); } catch (e) { /* the page reloads on the start screen */ }
+        K.ACTIES.herlaadPagina();
+      },
     }).then(function (r) {
       if (!r || r.herladen) return;
       K.zetUitkomst(scherm, r.tekst);
