@@ -141,7 +141,7 @@
       kop(L('Gemiddeld cijfer', 'Average rating')) + '</tr></thead><tbody>' +
       spelers.map(function (p) {
         var d = dyn(s, p.id) || {};
-        var pos = posNaam(p.pos) + (p.rol2 ? ', ' + posNaam(p.rol2) : '');
+        var pos = posNaam(p.rol || p.pos) + (p.rol2 ? ', ' + posNaam(p.rol2) : '');
         var inBasis = basis.indexOf(p.id) >= 0;
         var op = !kan ? '' : !kan.has(p.id) ? '\u2013' : inBasis ? L('Basis', 'Starting eleven') : L('Bank', 'Bench');
         var gem = d.cn > 0 ? K.komma(d.cs / d.cn, 1) : '';
@@ -159,7 +159,7 @@
   function spelerOpties(spelers, gekozen, leeg) {
     var l = spelers.slice().sort(function (a, b) { return posOrde(a) - posOrde(b) || (b.score || 0) - (a.score || 0); });
     return (leeg ? '<option value="">' + esc(leeg) + '</option>' : '') + l.map(function (p) {
-      return '<option value="' + esc(p.id) + '"' + (p.id === gekozen ? ' selected' : '') + '>' + esc(p.naam + ', ' + p.pos + ', ' + p.score) + '</option>';
+      return '<option value="' + esc(p.id) + '"' + (p.id === gekozen ? ' selected' : '') + '>' + esc(p.naam + ', ' + (p.rol || p.pos) + ', ' + p.score) + '</option>';
     }).join('');
   }
 
@@ -174,7 +174,7 @@
     var d = dyn(s, p.id) || {};
     var e = E();
     var eig = fn(e, 'eigenschappen') ? e.eigenschappen(p) : null;
-    var h = '<h3>' + esc(p.naam) + '</h3><p>' + esc(posNaam(p.pos) + ', ' + (typeof p.lft === 'number' ? p.lft + L(' jaar', ' years old') : '') +
+    var h = '<h3>' + esc(p.naam) + '</h3><p>' + esc(posNaam(p.rol || p.pos) + ', ' + (typeof p.lft === 'number' ? p.lft + L(' jaar', ' years old') : '') +
       ', ' + K.land(p.nat) + '. ' + L('Beoordeling ', 'Rating ') + p.score + '. ' + statusTekst(s, p.id) + '.') + '</p>';
     if (eig && typeof eig === 'object') {
       var namen = Object.keys(eig).filter(function (k) { return typeof eig[k] === 'number'; });
@@ -222,12 +222,16 @@
     var ligas = fn(e, 'alleLigas') ? e.alleLigas(d) : [];
     var land = e.LIGAS && e.LIGAS[eigenLiga] ? e.LIGAS[eigenLiga].land : null;
     ligas = ligas.filter(function (k) { return e.LIGAS[k] && e.LIGAS[k].land === land; });
+    var sterkte = K.spelVerloop && K.spelVerloop.clubSterkte;
     h += '<div class="veld"><label for="club-keuze">' + esc(L('Club', 'Club')) + '</label> <select id="club-keuze" data-wijzig="clubKeuze">' +
       ligas.map(function (k) {
         var l = e.LIGAS[k];
         return '<optgroup label="' + esc(tekst(l.naam)) + '">' + d.clubs.filter(function (c) { return c.divisie === k; })
           .sort(function (a, b) { return nlOrde(a.naam, b.naam); })
-          .map(function (c) { return '<option value="' + esc(c.id) + '"' + (c.id === gekozen ? ' selected' : '') + '>' + esc(c.naam) + '</option>'; })
+          .map(function (c) {
+            return '<option value="' + esc(c.id) + '"' + (c.id === gekozen ? ' selected' : '') + '>' + esc(c.naam + (c.stad ? ', ' + c.stad : '') +
+              (sterkte ? L(', sterkte ', ', strength ') + sterkte(c) : '')) + '</option>';
+          })
           .join('') + '</optgroup>';
       }).join('') + '</select></div>';
     var c = club(gekozen);
@@ -315,12 +319,18 @@
       '<div class="veld"><label for="op-alle">' + esc(L('Toon in de lijsten', 'Show in the lists')) + '</label> <select id="op-alle" data-wijzig="opAlle">' +
       '<option value="linie"' + (alle ? '' : ' selected') + '>' + esc(L('alleen spelers van die linie', 'only players of that line')) + '</option>' +
       '<option value="alle"' + (alle ? ' selected' : '') + '>' + esc(L('alle spelers', 'all players')) + '</option></select></div>';
+    var taken = Array.isArray(o.taken) ? o.taken : [];
     plekken.forEach(function (plek, i) {
       var id = o.basis[i] || '';
-      var lijst = alle ? spelers : spelers.filter(function (p) { return lijnVan[p.pos] === lijnVan[plek] || p.id === id; });
+      var lijst = alle ? spelers : spelers.filter(function (p) { return (lijnVan[p.rol] || p.pos) === lijnVan[plek] || p.id === id; });
       h += '<div class="veld"><label for="op-plek-' + i + '">' + esc((i + 1) + '. ' + posNaam(plek)) + '</label> ' +
         '<select id="op-plek-' + i + '" data-wijzig="opPlek" data-i="' + i + '">' + spelerOpties(lijst, id, L('niemand', 'nobody')) + '</select></div>';
+      h += rolEnTaak(o, plek, i, taken[i], id ? speler(id) : null);
     });
+    if (fn(e, 'besteRolVoor')) {
+      h += '<p><button type="button" id="b-besterollen" data-actie="besteRollen">' +
+        esc(L('Laat de assistent de best passende rollen kiezen', 'Let the assistant manager choose the best-suited roles')) + '</button></p>';
+    }
     // captain and set-piece takers
     var rollen = o.rollen || {};
     var inVeld = spelers.filter(function (p) { return o.basis.indexOf(p.id) >= 0; });
@@ -353,6 +363,7 @@
     var nieuw = e.autoOpstelling(data(), s, s.clubId, el.value, oud.mentaliteit);
     nieuw.instr = oud.instr || nieuw.instr;
     nieuw.rollen = oud.rollen || nieuw.rollen;
+    delete nieuw.taken;   // the roles belonged to the old places
     s.opstelling = nieuw;
     return meld('opstelling', 'op-formatie', L('Je speelt nu in ' + el.value + '; de assistent heeft de plekken ingevuld.',
       'You now play ' + el.value + '; the assistant has filled the places.'));
@@ -404,6 +415,69 @@
     o.rollen = Object.assign({ aanvoerder: null, strafschop: null, vrijetrap: null, corner: null }, o.rollen || {});
     o.rollen[r] = el.value || null;
     return meld('opstelling', el.id, el.options[el.selectedIndex].text.split(',')[0] + '.');
+  };
+
+  // The role and the duty of a place, each a list; how well the player fits them is read out with it.
+  function rolEnTaak(o, plek, i, rec, p) {
+    var e = E();
+    if (!fn(e, 'rolOpties') || !fn(e, 'rolNaam') || !e.TAKEN) return '';
+    var rv = rec && rec.rv ? e.geldigeRol(plek, rec.rv) : 'standaard';
+    var tk = rec && rec.tk ? e.geldigeTaak(plek, rec.tk) : 'ondersteunend';
+    var past = function (g) { return p && fn(e, 'pastWoord') ? ' (' + e.pastWoord(g) + ')' : ''; };
+    var h = '<div class="veld"><label for="op-rv-' + i + '">' + esc(L('Rol op plek ', 'Role in place ') + (i + 1)) + '</label>' +
+      '<select id="op-rv-' + i + '" data-wijzig="opRolPlek" data-i="' + i + '" data-soort="rv">' +
+      e.rolOpties(plek).map(function (r) {
+        return '<option value="' + esc(r) + '"' + (r === rv ? ' selected' : '') + '>' + esc(e.rolNaam(plek, r) +
+          (r !== 'standaard' && fn(e, 'rolPast') ? past(e.rolPast(p, plek, r)) : '')) + '</option>';
+      }).join('') + '</select></div>';
+    if (plek === 'K') return h;
+    var volgorde = Array.isArray(e.TAAK_VOLGORDE) ? e.TAAK_VOLGORDE : Object.keys(e.TAKEN);
+    return h + '<div class="veld"><label for="op-tk-' + i + '">' + esc(L('Taak op plek ', 'Duty in place ') + (i + 1)) + '</label>' +
+      '<select id="op-tk-' + i + '" data-wijzig="opRolPlek" data-i="' + i + '" data-soort="tk">' +
+      volgorde.map(function (t) {
+        return '<option value="' + esc(t) + '"' + (t === tk ? ' selected' : '') + '>' + esc(e.taakNaam(t) +
+          (fn(e, 'taakPast') ? past(e.taakPast(p, plek, t)) : '')) + '</option>';
+      }).join('') + '</select></div>';
+  }
+
+  function zetTaken(o, n) {
+    var t = Array.isArray(o.taken) ? o.taken.slice(0, n) : [];
+    while (t.length < n) t.push(null);
+    o.taken = t;
+    return t;
+  }
+
+  WIJZIG.opRolPlek = function (el) {
+    var s = st();
+    var e = E();
+    if (!s || !fn(e, 'plekken')) return;
+    var o = ops(s);
+    var plekken = e.plekken(o.formatie);
+    var i = Number(el.getAttribute('data-i'));
+    if (!(i >= 0 && i < plekken.length)) return;
+    var taken = zetTaken(o, plekken.length);
+    var rec = Object.assign({ rv: 'standaard', tk: 'ondersteunend' }, taken[i] || {});
+    rec[el.getAttribute('data-soort') === 'tk' ? 'tk' : 'rv'] = el.value;
+    rec.rv = e.geldigeRol(plekken[i], rec.rv);
+    rec.tk = e.geldigeTaak(plekken[i], rec.tk);
+    taken[i] = rec;
+    return meld('opstelling', el.id, L('Plek ', 'Place ') + (i + 1) + ': ' + e.rolNaam(plekken[i], rec.rv) +
+      (plekken[i] === 'K' ? '' : ', ' + e.taakNaam(rec.tk).toLowerCase()) + '.');
+  };
+
+  ACTIES.besteRollen = function () {
+    var s = st();
+    var e = E();
+    if (!s || !fn(e, 'besteRolVoor')) return;
+    var o = ops(s);
+    var plekken = e.plekken(o.formatie);
+    var taken = zetTaken(o, plekken.length);
+    plekken.forEach(function (plek, i) {
+      var p = o.basis[i] ? speler(o.basis[i]) : null;
+      taken[i] = { rv: p ? e.geldigeRol(plek, e.besteRolVoor(p, plek)) : 'standaard', tk: (taken[i] && taken[i].tk) || 'ondersteunend' };
+    });
+    return meld('opstelling', 'b-besterollen', L('De assistent heeft voor elke plek de best passende rol gekozen.',
+      'The assistant manager has chosen the best-suited role for every place.'));
   };
 
   // ---- training ----------------------------------------------------------------------------------

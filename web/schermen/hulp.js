@@ -28,14 +28,18 @@
         'Read what is going on in the Inbox. The game saves everything by itself after every match and every change.'],
       ['Bekijk bij Selectie je spelers en kies bij "Opstelling en tactiek" je formatie, je elf spelers en je speelwijze. De knop "Laat de assistent de beste elf kiezen" doet dat in één keer.',
         'Look at your players under Squad and choose your formation, your eleven players and your style under "Line-up and tactics". The button "Let the assistant pick the best eleven" does it all at once.'],
-      ['Druk op het overzicht op "Doorgaan". De dagen gaan voorbij tot er iets gebeurt of tot je wedstrijddag.',
-        'Press "Continue" on the overview. The days pass until something happens or until your match day.'],
+      ['Druk op het overzicht op "Doorgaan". De dagen gaan voorbij tot er iets gebeurt of tot je wedstrijddag; daarna hoor je wat er gebeurd is. Met Escape stop je het doorgaan na de dag die bezig is.',
+        'Press "Continue" on the overview. The days pass until something happens or until your match day; then you hear what happened. Escape stops continuing after the day in progress.'],
       ['Op de wedstrijddag kies je "Aftrap" om de wedstrijd met commentaar te volgen, of sla je hem over en ga je meteen naar de uitslag.',
         'On the match day, choose "Kick-off" to follow the match with commentary, or skip it and go straight to the result.'],
       ['Tijdens de wedstrijd pauzeer je met P en open je met W de wissels en de tactiek. In de rust gaat het paneel vanzelf open.',
         'During the match, pause with P and open substitutions and tactics with W. At half-time the panel opens by itself.'],
       ['Na de wedstrijd lees je de uitslag, de cijfers en het verslag, en ga je terug naar het overzicht voor de volgende dag.',
         'After the match, read the result, the ratings and the report, and go back to the overview for the next day.'],
+      ['Wil je een tijd niet zelf spelen, kies dan op het overzicht onder "Op vakantie" hoe lang je weg bent. Je assistent speelt je wedstrijden en laat de dagen voorbijgaan; met "Kom terug van vakantie" ben je er eerder weer. Bij Berichten staat wat hij deed.',
+        'If you do not want to play yourself for a while, choose on the overview under "Going on holiday" how long you are away. Your assistant plays your matches and lets the days pass; "Return from holiday" brings you back early. The Inbox tells you what he did.'],
+      ['Als je club geen wedstrijd meer heeft, verschijnt op het overzicht de kaart van het einde van het seizoen. Zodra alle competities klaar zijn, begin je daar aan het volgende seizoen.',
+        'When your club has no match left, the overview shows the card of the end of the season. As soon as every competition has finished, you start the next season there.'],
     ]);
     h += '<h2>' + esc(L('Zo werkt het spel', 'How the game works')) + '</h2>' +
       alinea('Het seizoen loopt dag voor dag. Je club speelt de competitie en de beker van je land. Spelers worden moe van wedstrijden en herstellen elke dag; ze trainen elke week en groeien naar hun talent. Blessures duren een aantal dagen; schorsingen een aantal wedstrijden. Aan het eind van het seizoen volgen promotie en degradatie, en begin je aan het volgende seizoen.',
@@ -47,10 +51,18 @@
         ['P', 'pauzeer of hervat de wedstrijd', 'pause or resume the match'],
         ['S', 'stand en tijd', 'score and time'],
         ['H', 'herhaal het laatste commentaar', 'repeat the last commentary'],
+        ['A', 'het advies van je assistent', 'your assistant\'s advice'],
         ['C', 'cijfers en verwachte doelpunten tot nu toe', 'ratings and expected goals so far'],
         ['W', 'wissels en tactiek', 'substitutions and tactics'],
         ['D', 'alleen hoogtepunten of weer uitgebreid commentaar', 'highlights only or full commentary again'],
-      ]);
+        ['B', 'het wedstrijdbeeld aan of uit', 'the match view on or off'],
+      ]) + alinea('Met "Sla de rest over" speelt je assistent de wedstrijd meteen uit en hoor je de uitslag.',
+        'With "Skip the rest" your assistant plays the match to its end at once and you hear the result.');
+    h += '<h2>' + esc(L('Toetsen buiten de wedstrijd', 'Keys outside the match')) + '</h2>' + toetsen([
+      ['Tab', 'naar de volgende knop, keuzelijst of tabel', 'to the next button, list or table'],
+      ['Enter', 'een knop indrukken of een onderdeel open- en dichtklappen', 'press a button or open and close a section'],
+      ['Escape', 'het doorgaan stoppen na de dag die bezig is', 'stop continuing after the day in progress'],
+    ]);
     h += '<h2>' + esc(L('Stadiongeluid', 'Stadium sound')) + '</h2>' +
       alinea('Het publiek reageert op wat er gebeurt: een kans, een doelpunt, een kaart, het eindsignaal. Bij Instellingen zet je het volume van het publiek, de spreekkoren en de muziek, of zet je ze uit. Eigen geluiden zet je in de map "geluiden" in de gegevensmap van het spel; ze vervangen de ingebouwde geluiden met dezelfde naam.',
         'The crowd reacts to what happens: a chance, a goal, a card, the final whistle. In Settings you set the volume of the crowd, the chants and the music, or switch them off. Put your own sounds in the folder "geluiden" in the game\'s data folder; they replace the built-in sounds of the same name.');
