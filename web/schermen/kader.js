@@ -674,14 +674,24 @@ var Kader = (function () {
     zetWedstrijd(null);
   }
 
-  // A free league round as the next fixture is played before any screen.
+  // A free league round as the next fixture is played before any screen is
+  // drawn, once: a drawing asked for while it is being played finds it under
+  // way and leaves it alone. Day by day the day loop plays such a round on
+  // its own day, so the frame does not play it early.
+  var vrijBezig = false;
   function speelVrijeRonde(st) {
     var E = motor();
     var data = wereld();
-    if (!data || typeof E.volgende !== 'function' || typeof E.speelVrij !== 'function') return;
+    if (vrijBezig || !data || typeof E.volgende !== 'function' || typeof E.speelVrij !== 'function') return;
+    if (typeof E.dagModus === 'function' ? E.dagModus(st) : st.dagModus) return;
     var v = E.volgende(st);
     if (!v || !v.vrij) return;
-    E.speelVrij(data, st);
+    vrijBezig = true;
+    try {
+      E.speelVrij(data, st);
+    } finally {
+      vrijBezig = false;
+    }
     var o = opslag();
     if (o && typeof o.bewaarSpel === 'function') o.bewaarSpel();
   }
