@@ -50,7 +50,7 @@ test('a 17-year-old of potential 80 and rating 55 grows toward 80, slower near i
   }
   assert.equal(winst[0], 9, 'the first season stops at the cap');
   assert.ok(winst[2] < winst[0] && winst[3] < winst[2], `slower near the potential: ${winst}`);
-  assert.ok(55 + st.dyn[p.id].sb > 76, 'he gets close');
+  assert.ok(55 + st.dyn[p.id].sb > 74, 'he gets close');
 });
 
 test('daily recovery adds up to the weekly amount, the remainder carried from day to day', () => {

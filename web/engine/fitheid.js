@@ -59,7 +59,8 @@
   // proportion, so that small changes are right on average. A record at the
   // ordinary 60 without a morale member keeps none.
   function zetMor(d, x) {
-    var m = klem(5, 100, floor(x + Engine.willekeur()));
+    // a whole number stays as it is whatever the draw: no draw needed
+    var m = klem(5, 100, x === floor(x) ? x : floor(x + Engine.willekeur()));
     if (m === 60 && d.mor === undefined) return 60;
     d.mor = m;
     return m;

@@ -556,6 +556,14 @@
 
   // ---- the training week ---------------------------------------------------------------------
 
+  // A player's character factor for growth, kept on the player (his
+  // character follows from his id alone).
+  function karakterFactor(p, tabelF) {
+    var f = p._karF;
+    if (typeof f !== 'number') f = verborgenVeld(p, '_karF', tabelF[Engine.karakter(p)] || 1);
+    return f;
+  }
+
   // Expected places in the manager's club: the strongest eleven of the fit
   // players in the line-up's formation rank 0, the others by score 11, 12,
   // and so on; keepers outside the eleven 99.
@@ -573,9 +581,12 @@
     return plaats;
   }
 
-  // Morale, form and weeks without playing of one squad player.
+  // Morale, form and weeks without playing of one squad player; the
+  // form-and-morale factor is worked out again when either changed.
   function moraalWeek(st, p, d, gespeeld, eigen, plaats, nieuws) {
-    var m = getal(d.mor, 60);
+    var mor0 = d.mor;
+    var vorm0 = d.vorm;
+    var m = getal(mor0, 60);
     m += (60 - m) * 0.05;
     if (d.bl > 0 || gespeeld) {
       if (d.zs) d.zs = 0;
@@ -601,7 +612,7 @@
       }
     }
     Engine.zetMor(d, m);
-    p.vm = Engine.vmVan(d);
+    if (d.mor !== mor0 || d.vorm !== vorm0) p.vm = Engine.vmVan(d);
   }
 
   // A training week for every club in the world; `gespeeld` is the set of
@@ -674,7 +685,7 @@
         var g = lft <= 26 ? jeugdGroei(p, lft, over) : groeiPerWeek(lft);
         // 7. its factors
         if (g > 0) {
-          g *= th * (amateur ? 0.6 : 1) * (karakterF[Engine.karakter(p)] || 1) * fac * intensiteit.groei *
+          g *= th * (amateur ? 0.6 : 1) * karakterFactor(p, karakterF) * fac * intensiteit.groei *
             (speeldeHij ? 1.4 : 0.75) * (0.4 + willekeur() * 1.2);
           if (rustend) g *= 0.25;
           if (eigen && inPositie.has(id)) g *= 0.85;
