@@ -39,6 +39,7 @@ async function openPagina() {
   const p = await browser.context.newPage();
   p.fouten = [];
   p.on('pageerror', (e) => p.fouten.push(e.message));
+  p.on('dialog', (d) => d.accept());   // yes, replace the stored game
   await p.addInitScript(luisterMee);
   await p.goto(host.adres + '?test=1&zonderdag=1');
   await p.waitForSelector('#naam', { timeout: 30000 });
@@ -201,6 +202,7 @@ test('with the commentator voice, pausing mid-line and skipping the rest leave n
   const p = await browser.context.newPage();
   p.fouten = [];
   p.on('pageerror', (e) => p.fouten.push(e.message));
+  p.on('dialog', (d) => d.accept());
   await p.addInitScript(nepStem);
   await p.goto(host.adres + '?zonderdag=1');
   await p.waitForSelector('#naam', { timeout: 30000 });
