@@ -84,8 +84,7 @@
     h += ligaKeuze('stand-liga', liga, 'standLiga');
     var gespeeld = rijen.reduce(function (m, r) { return Math.max(m, r.gs); }, 0);
     h += '<p>' + esc(L('Gespeelde speelrondes: ', 'Matchdays played: ') + gespeeld + '.') + '</p>';
-    var regels = fn(e, 'reeksRegels') ? e.reeksRegels(liga) : null;
-    if (regels) h += '<p>' + esc(tekst(regels)) + '</p>';
+    h += '<p>' + esc(ligaRegels(s, liga, rijen.length)) + '</p>';
     var titel = L('Stand ', 'Table ') + ligaNaam(liga);
     h += tabelWikkel(titel, '<table><caption>' + esc(titel) + '</caption><thead><tr>' +
       kop(L('Plaats', 'Pos')) + kop(L('Club', 'Club')) + kop(L('Gespeeld', 'Played')) + kop(L('Gewonnen', 'Won')) +
@@ -98,8 +97,46 @@
           (eigen ? L(' (jouw club)', ' (your club)') : '')) + '</th>' + getal(r.gs) + getal(r.w) + getal(r.g) + getal(r.v) +
           getal(r.dv) + getal(r.dt) + getal((saldo > 0 ? '+' : '') + saldo) + getal(r.pt) + '</tr>';
       }).join('') + '</tbody></table>');
-    return h;
+    return h + leiders(s, liga);
   };
+
+  // How many clubs go up and down is a rule of the league, the same all
+  // season: asked of the season module once per league and season.
+  var regelCache = new Map();
+  function mutatieAantallen(s, liga) {
+    var S = E().SEIZOEN;
+    var sleutel = liga + '|' + (s.jaar || 0);
+    if (!regelCache.has(sleutel)) {
+      var m = fn(S, 'mutatie') ? S.mutatie(data(), s, liga) : null;
+      regelCache.set(sleutel, m ? { op: (m.op || []).length, af: (m.af || []).length } : null);
+    }
+    return regelCache.get(sleutel);
+  }
+
+  function ligaRegels(s, liga, n) {
+    var l = E().LIGAS[liga] || {};
+    var m = mutatieAantallen(s, liga);
+    var t = L(n + ' clubs spelen twee keer tegen elkaar; bij gelijke punten beslist het doelsaldo, dan het aantal gemaakte doelpunten.',
+      n + ' clubs play each other twice; level on points, goal difference decides, then goals scored.');
+    if (m && m.op && l.boven != null) t += L(' De bovenste ' + m.op + ' promoveren naar de ' + ligaNaam(l.boven) + '.', ' The top ' + m.op + ' go up to the ' + ligaNaam(l.boven) + '.');
+    else if (l.boven == null) t += L(' De kampioen is landskampioen.', ' The winners are the national champions.');
+    if (m && m.af && l.onder != null) t += L(' De onderste ' + m.af + ' degraderen naar de ' + ligaNaam(l.onder) + '.', ' The bottom ' + m.af + ' go down to the ' + ligaNaam(l.onder) + '.');
+    return t;
+  }
+
+  // The leaders of the other leagues of the same country.
+  function leiders(s, liga) {
+    var e = E();
+    var land = e.LIGAS[liga] && e.LIGAS[liga].land;
+    var keys = (fn(e, 'alleLigas') ? e.alleLigas(data()) : []).filter(function (k) { return String(k) !== String(liga) && e.LIGAS[k] && e.LIGAS[k].land === land; });
+    var regels = keys.map(function (k) {
+      var r = e.stand(data(), s, k);
+      return r && r[0] && r[0].gs ? ligaNaam(k) + ': ' + r[0].naam + L(', ' + r[0].pt + ' punten uit ' + r[0].gs + ' wedstrijden', ', ' + r[0].pt + ' points from ' + r[0].gs + ' matches') : null;
+    }).filter(Boolean);
+    if (!regels.length) return '';
+    return '<h2>' + esc(L('Koplopers van de andere competities', 'Leaders of the other leagues')) + '</h2><ul>' +
+      regels.map(function (x) { return '<li>' + esc(x) + '</li>'; }).join('') + '</ul>';
+  }
 
   WIJZIG.standLiga = function (el) {
     beeld().standLiga = el.value;
