@@ -25,17 +25,23 @@ const DAGEN = getal('--dagen', 4);
 const SCHERMEN = ['start', 'overzicht', 'berichten', 'wedstrijd', 'kalender', 'selectie', 'opstelling', 'training',
   'programma', 'stand', 'beker', 'topscorers', 'clubs', 'instellingen', 'hulp'];
 
-// Runs in the page: draws each screen `keer` times; milliseconds per screen.
-function meetSchermen([namen, keer]) {
+// Runs in the page: draws each screen `keer` times, each in a task of its
+// own after the overview, as a player goes from screen to screen (the frame
+// clears the screen before on the next task); milliseconds per screen.
+async function meetSchermen([namen, keer]) {
   const uit = {};
+  const beurt = () => new Promise((klaar) => setTimeout(klaar, 50));
   for (const naam of namen) {
     if (typeof Kader.SCHERMEN[naam] !== 'function') continue;
     const tijden = [];
     for (let i = 0; i < keer; i++) {
+      Kader.toon(naam === 'overzicht' ? 'hulp' : 'overzicht');
+      await beurt();
       const t0 = performance.now();
       Kader.toon(naam);
       document.body.getBoundingClientRect();  // the layout the drawing causes
       tijden.push(performance.now() - t0);
+      await beurt();
     }
     tijden.sort((a, b) => a - b);
     uit[naam] = { mediaan: tijden[Math.floor(tijden.length / 2)], max: tijden[tijden.length - 1] };

@@ -154,7 +154,7 @@
     var tel = Object.create(null);
     d.clubs.forEach(function (c) { if (c && !c.reserve && !c.jong) tel[c.divisie] = (tel[c.divisie] || 0) + 1; });
     var groep = function (vrouw) {
-      return keys.filter(function (k) { var l = e.LIGAS[k]; return l && !!(l.vrouw || /v$/.test(String(l.land))) === vrouw; })
+      return keys.filter(function (k) { var l = e.LIGAS[k]; return l && !!(l.vrouwen || /^[a-z]{2}v$/.test(String(l.land))) === vrouw; })
         .map(function (k) {
           var l = e.LIGAS[k];
           return '<option value="' + esc(k) + '"' + (String(k) === String(keuze) ? ' selected' : '') + '>' +
