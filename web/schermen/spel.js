@@ -506,7 +506,9 @@
     h += bekerSectie(s);
     h += clubSectie(s);
     var rij = eigenRij(s);
-    if (rij) {
+    if (rij && !rij.gs) {
+      h += '<h2>' + esc(L('Competitie', 'League')) + '</h2>' + alinea(L('De ' + ligaNaam(s) + ' is nog niet begonnen.', 'The ' + ligaNaam(s) + ' has not started yet.'));
+    } else if (rij) {
       h += '<h2>' + esc(L('Competitie', 'League')) + '</h2>' + alinea(naam(s.clubId) + L(' staat ', ' are ') + rangTekst(rij.pos) +
         L(' in de ', ' in the ') + ligaNaam(s) + L(' met ', ' with ') + rij.pt + L(' punten uit ', ' points from ') + rij.gs +
         L(rij.gs === 1 ? ' wedstrijd.' : ' wedstrijden.', rij.gs === 1 ? ' match.' : ' matches.'));
