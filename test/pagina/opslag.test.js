@@ -338,16 +338,20 @@ test('saving the settings hands speech, sound and music their values and stores 
   const host = nepHost();
   const geluid = [];
   const muziek = [];
-  const ctx = inHost(host, {
-    Spraak: { instellingen: { stem: '', snelheid: 1, volume: 1, levendig: 1 } },
-    Geluid: { zetVolume: (v) => geluid.push(['volume', v]), zetKoren: (a) => geluid.push(['koren', a]) },
-    Muziek: { zetVolume: (v) => muziek.push(['volume', v]), zetKeuze: (k) => muziek.push(['keuze', k]) },
-  });
+  const ctx = inHost(host);
+  // The page's own sound and music modules are loaded: stand-ins in their place record the calls.
+  ctx.Geluid = { zetVolume: (v) => geluid.push(['volume', v]), zetKoren: (a) => geluid.push(['koren', a]) };
+  ctx.Muziek = { zetVolume: (v) => muziek.push(['volume', v]), zetKeuze: (k) => muziek.push(['keuze', k]) };
   const { Opslag } = ctx;
+  // The speech module's own timings are not settings of the player: they stay as they are.
+  const spraakEigen = ({ stem, snelheid, volume, levendig, ...eigen }) => eigen;
+  const eigenVoor = spraakEigen(plat(ctx.Spraak.instellingen));
   Object.assign(Opslag.inst, { stem: 'v1', snelheid: 1.5, volume: 0.6, levendig: 2, publiek: 0.25, koren: false, muziek: 0, nummer: 'muziek2' });
   Opslag.inst.vouw.kop = false;
   assert.equal(await Opslag.bewaarInstellingen(), true);
-  assert.deepEqual(plat(ctx.Spraak.instellingen), { stem: 'v1', snelheid: 1.5, volume: 0.6, levendig: 2 });
+  const { stem, snelheid, volume, levendig } = ctx.Spraak.instellingen;
+  assert.deepEqual({ stem, snelheid, volume, levendig }, { stem: 'v1', snelheid: 1.5, volume: 0.6, levendig: 2 });
+  assert.deepEqual(spraakEigen(plat(ctx.Spraak.instellingen)), eigenVoor);
   assert.deepEqual(geluid, [['volume', 0.25], ['koren', false]]);
   assert.deepEqual(muziek, [['keuze', 'muziek2'], ['volume', 0]]);
   const opgeslagen = host.doc('instellingen');
@@ -441,6 +445,9 @@ test('a new game of the generated world survives packing and loading, and packs 
   const d = ctx.TRIVELO_DATA;
   const club = d.clubs.find((c) => c.divisie === 1);
   const st = ctx.Engine.nieuwSpel(d, club.id, 'Eva Evers', 2026);
+  // Loading puts a game on the day-by-day clock; the page does the same to a new game before it is first saved.
+  assert.equal(ctx.Engine.DAG.start(d, st), true);
+  assert.equal(st.dagModus, true);
   const tekst = ctx.Opslag.pakInTekst(st);
   assert.equal(tekst, JSON.stringify(ctx.Opslag.pakIn(st)));
   const vol = JSON.stringify(st);
@@ -640,8 +647,10 @@ test('vulAan upgrades an older save and calls the later modules that are there, 
   const E = ctx.Engine;
   const d = ctx.TRIVELO_DATA;
   const st = plat(ctx.Opslag.pakIn(nieuwSpel(ctx)));
-  // An older save: other position order, no set-piece roles, fewer leagues, no training lists.
+  // An older save: other position order, no set-piece roles, fewer leagues, no training lists,
+  // and none of the money, market and inbox members a new game has now.
   st.pv = 1;
+  for (const k of ['geld', 'markt', 'budget', 'bNr', 'berichten']) delete st[k];
   st.opstelling.formatie = '4-4-2';
   st.opstelling.rollen = { aanvoerder: 'maasstad-3', strafschop: 'maasstad-5', vrijetrap: null, corner: null };
   const verloren = st.rest.pop();
@@ -699,7 +708,11 @@ test('a broken, foreign or hostile backup is refused and changes nothing', async
   const ctx = inHost(host);
   await ctx.Opslag.start();
   const spel = ctx.Opslag.st;
+  // Loading brings the game up to date (the day-by-day clock): stored once more, the stored
+  // game is the game in play, which a failed restore puts back.
+  assert.equal(await ctx.Opslag.bewaarSpel(), true);
   const voor = new Map(host.docs);
+  assert.equal(voor.get('spel'), ctx.Opslag.pakInTekst(spel));
   const maker = pagina();
   const goed = plat(maker.Opslag.pakIn(nieuwSpel(maker, 'hofstad', 3)));
   const NIET = 'Dit bestand is geen spel van Trivelo 2027, of het hoort bij een ander seizoen van het spel.';
@@ -711,11 +724,19 @@ test('a broken, foreign or hostile backup is refused and changes nothing', async
   }
   assert.equal((await ctx.Opslag.zetTerug(' '.repeat(33554433))).tekst, NIET);
   // Passes the check but cannot be laid over the world: the old document goes back.
-  const stuk = { ...goed, dyn: { ...goed.dyn, 'hofstad-1': { fit: [] } } };
-  const r = await ctx.Opslag.zetTerug(JSON.stringify(stuk), { bevestig: () => true });
-  assert.deepEqual(plat(r), { ok: false, tekst: 'Het spel kon niet worden geladen.' });
-  assert.equal(host.docs.get('spel'), voor.get('spel'));
-  assert.equal(ctx.Opslag.st, spel);
+  const { pk, ...zonderPk } = goed;
+  const stukken = {
+    'a player record of the packed form with a fitness that is no number': { ...goed, dyn: { ...goed.dyn, x: { ...goed.dyn.x, 0: { fit: [] } } } },
+    'a player record of the earlier form with a fitness that is no number': { ...zonderPk, dyn: { 'hofstad-1': { fit: [] } } },
+    'an unknown storage format': { ...goed, pk: pk + 1 },
+    'a column that runs past the player list': { ...goed, dyn: { ...goed.dyn, k: { ...goed.dyn.k, fit: [1, 100, '1'.repeat(goed.dyn.n + 1)] } } },
+  };
+  for (const [naam, stuk] of Object.entries(stukken)) {
+    const r = await ctx.Opslag.zetTerug(JSON.stringify(stuk), { bevestig: () => true });
+    assert.deepEqual(plat(r), { ok: false, tekst: 'Het spel kon niet worden geladen.' }, naam);
+    assert.equal(host.docs.get('spel'), voor.get('spel'), naam);
+    assert.equal(ctx.Opslag.st, spel, naam);
+  }
   // The player says no.
   const nee = await ctx.Opslag.zetTerug(JSON.stringify(goed), { bevestig: async () => false });
   assert.equal(nee.ok, false);
