@@ -114,8 +114,9 @@ async function doorTotWedstrijd(p) {
     if (await schermNaam(p) === 'wedstrijd') return 'wedstrijd';
     const n = await teller(p);
     await druk(p, '#b-doorgaan');
-    // the day summary begins with the date
-    await hoor(p, n, /^(Maandag|Dinsdag|Woensdag|Donderdag|Vrijdag|Zaterdag|Zondag|Monday|Tuesday|Wednesday|Thursday|Friday|Saturday|Sunday) \d/);
+    // the day summary begins with the date; on the match day itself
+    // Continue only says what is played today
+    await hoor(p, n, /^(Maandag|Dinsdag|Woensdag|Donderdag|Vrijdag|Zaterdag|Zondag|Monday|Tuesday|Wednesday|Thursday|Friday|Saturday|Sunday) \d|^(Vandaag speel je|Today you play): /);
   }
   throw new Error('Doorgaan bereikte geen wedstrijd');
 }
