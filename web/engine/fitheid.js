@@ -162,11 +162,28 @@
 
   // Whether anything about a player can change today: a player of a club the
   // manager does not follow, fully fit, not injured, 30 or younger and
-  // without rhythm or fatigue stays as he is.
-  function onveranderlijk(p, d) {
+  // without rhythm or fatigue stays as he is. So does an older one of such a
+  // club at full fitness whose age costs him less than the day's recovery
+  // brings (`b0` and the week's part `deel`): his fitness stays at 100 and
+  // there is no remainder to carry.
+  function onveranderlijk(p, d, b0, deel) {
     if (d.fit < 100 || d.bl > 0 || d.rt !== undefined || d.vh !== undefined) return false;
     var lft = p.lft;
-    return (lft == null ? ONBEKENDE_LEEFTIJD : lft) <= 30;
+    if (lft == null) return true;  // unknown: 26
+    if (lft <= 30) return true;
+    return d.fit === 100 && d.blD === undefined && d.fr === undefined && (lft - 30) * 1.5 * deel <= b0;
+  }
+
+  // The players of a club with their dynamic records, kept on the club from
+  // day to day: looking 85,000 records up by id costs more than all the rest
+  // of a day's recovery. An entry counts while the same player stands at
+  // that place in the squad and the state's table is the same; a record is
+  // made once per player and changed in place, never replaced, so the one
+  // kept is the one in the table.
+  function clubRecords(c, dyn) {
+    var r = c._herstel;
+    if (r === undefined || r.dyn !== dyn) r = Engine.verborgenVeld(c, '_herstel', { dyn: dyn, ps: [], ds: [] });
+    return r;
   }
 
   // Recovery of every squad player of every club; `f` is the part of a week
@@ -196,25 +213,35 @@
       if (!isLijst(sp)) continue;
       var eigen = c.id === eigenClub;
       var gevolgd = eigen || c.divisie === eigenLiga;
+      var kaart = clubRecords(c, dyn);
+      var ps = kaart.ps;
+      var ds = kaart.ds;
+      if (ps.length > sp.length) { ps.length = sp.length; ds.length = sp.length; }
       for (var k = 0; k < sp.length; k++) {
         var p = sp[k];
         if (!p) continue;
-        var id = p.id;
-        var d = dyn[id];
-        if (d === undefined || d === null || typeof d !== 'object') {
-          if (typeof id !== 'string') continue;
-          d = Engine.zorgDyn(st, id);
+        var d;
+        if (ps[k] === p) d = ds[k];
+        else {
+          var id = p.id;
+          d = dyn[id];
+          if (d === undefined || d === null || typeof d !== 'object') {
+            if (typeof id !== 'string') continue;
+            d = Engine.zorgDyn(st, id);
+          }
+          ps[k] = p;
+          ds[k] = d;
         }
         // 2. nothing would change
-        if (!gevolgd && onveranderlijk(p, d)) continue;
+        if (!gevolgd && onveranderlijk(p, d, b0, deel)) continue;
         // 3. an injury in days
         if (perDag && (d.bl > 0 || d.blD !== undefined)) blessureDag(d);
-        var rustend = eigen && rustSet !== null && rustSet.has(id);
+        var rustend = eigen && rustSet !== null && rustSet.has(p.id);
         // 4. extra for the manager's club
         var extra = 0;
         if (eigen) {
           if (rustend) extra = b0 * 0.5 + 3 * deel;
-          else extra = (extraPlus - (extraLijst && heeft.call(extraLijst, id) && extraLijst[id] ? 1 : 0)) * deel;
+          else extra = (extraPlus - (extraLijst && heeft.call(extraLijst, p.id) && extraLijst[p.id] ? 1 : 0)) * deel;
         }
         var fit = getal(d.fit, 100);
         // 5. the base

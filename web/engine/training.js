@@ -226,31 +226,91 @@
     return klem(0.42, 1.15, 1.15 - (score - 48) / 48);
   }
 
+  // A year-month-day text as the number yyyymmdd, or NaN when its first ten
+  // characters are not digits with dashes at the usual places. The age on
+  // the date numbered D of a player born on the date numbered B is then
+  // floor((D - B) / 10000): the years between them, one less before the
+  // birthday, exactly as the texts give it.
+  function datumGetal(t) {
+    if (t.length < 10 || t.charCodeAt(4) !== 45 || t.charCodeAt(7) !== 45) return NaN;
+    var n = 0;
+    for (var i = 0; i < 10; i++) {
+      if (i === 4 || i === 7) continue;
+      var c = t.charCodeAt(i) - 48;
+      if (c < 0 || c > 9) return NaN;
+      n = n * 10 + c;
+    }
+    return n;
+  }
+
+  // What is known of a list of players (squad, academy, free agents) from
+  // the day before, kept beside the list: at each place the player, his
+  // birth date as a number (NO_DATE without one, NaN for a text that is
+  // not a plain date) and the age he was last given or found with. A place
+  // is read again when another player stands there.
+  var NO_DATE = -1;
+  var geboorten = new WeakMap();
+  function geboorteKaart(l) {
+    var g = geboorten.get(l);
+    if (g === undefined) {
+      g = { ps: [], bs: [], as: [] };
+      geboorten.set(l, g);
+    }
+    if (g.ps.length > l.length) g.ps.length = g.bs.length = g.as.length = l.length;
+    return g;
+  }
+
   // Ages of every birth-dated player (squads, free agents, academies) at the
   // game's reference date. A squad player's attributes follow his age, so
   // they are worked out again on his birthday, as applying scores would.
+  // It runs every day of day-by-day play for some 117,000 players, whose
+  // records lie all over memory: a player is visited only when he is new at
+  // his place or his age by the kept birth number differs from the one kept.
+  // A birth date is fixed once the world is unpacked, and the only other
+  // writer of an age (applying scores) takes it from the birth date too.
   function werkLeeftijdenBij(data, st) {
     var datum = Engine.peildatum(st);
     var clubs = Engine.metVrij(data);
-    var eig = typeof Engine.eigenschappen === 'function' ? Engine.eigenschappen : null;
-    var dyn = st && st.dyn ? st.dyn : null;
-    function werk(l, selectie) {
-      if (!isLijst(l)) return;
-      for (var i = 0; i < l.length; i++) {
-        var p = l[i];
-        if (!p || typeof p.gd !== 'string') continue;
-        var a = Engine.leeftijdOp(p.gd, datum);
-        if (a === null || a !== a || a === p.lft) continue;
-        p.lft = a;
-        if (selectie && eig && p.eig) eig(p, dyn ? dyn[p.id] : null);
-      }
-    }
+    var dg = typeof datum === 'string' ? datumGetal(datum) : NaN;
     for (var i = 0; i < clubs.length; i++) {
       var c = clubs[i];
       if (!c) continue;
-      werk(c.spelers, true);
-      werk(c.jeugd, false);
+      if (isLijst(c.spelers)) leeftijdenVan(c.spelers, true, dg, datum, st);
+      if (isLijst(c.jeugd)) leeftijdenVan(c.jeugd, false, dg, datum, st);
     }
+  }
+
+  function leeftijdenVan(l, selectie, dg, datum, st) {
+    var g = geboorteKaart(l);
+    var ps = g.ps;
+    var bs = g.bs;
+    var as = g.as;
+    var n = l.length;
+    for (var i = 0; i < n; i++) {
+      var p = l[i];
+      var b;
+      if (ps[i] === p) {
+        b = bs[i];
+        if (b === NO_DATE) continue;
+        if (b === b && dg === dg && floor((dg - b) / 10000) === as[i]) continue;
+      } else {
+        ps[i] = p;
+        b = bs[i] = p && typeof p.gd === 'string' ? datumGetal(p.gd) : NO_DATE;
+        as[i] = -1;
+        if (b === NO_DATE) continue;
+      }
+      nieuweLeeftijd(p, b === b && dg === dg ? floor((dg - b) / 10000) : Engine.leeftijdOp(p.gd, datum), selectie, st, as, i);
+    }
+  }
+
+  // A visited player: his age is written when it changed, and his
+  // attributes (squad players) worked out again.
+  function nieuweLeeftijd(p, a, selectie, st, as, i) {
+    as[i] = p.lft;
+    if (a === null || a !== a || a === p.lft) return;
+    p.lft = as[i] = a;
+    var dyn = st && st.dyn ? st.dyn : null;
+    if (selectie && typeof Engine.eigenschappen === 'function' && p.eig) Engine.eigenschappen(p, dyn ? dyn[p.id] : null);
   }
 
   // ---- aptitude and potential -----------------------------------------------------------
