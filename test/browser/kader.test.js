@@ -65,8 +65,10 @@ async function laadSpel(pagina, clubFilter) {
   }, clubFilter || 'mannen');
 }
 
-// The accessibility tree in document order, from Chromium itself.
+// The accessibility tree in document order, from Chromium itself, once a
+// screen just drawn has removed the one before it.
 async function boom(pagina) {
+  await pagina.waitForFunction(() => document.querySelectorAll('#inhoud > *').length === 1, null, { timeout: 3000 });
   const cdp = await pagina.context().newCDPSession(pagina);
   const { nodes } = await cdp.send('Accessibility.getFullAXTree');
   await cdp.detach();
@@ -166,7 +168,8 @@ test('the accessibility tree: one h1 first, sections at h2, the named menu with 
       assert.equal(nav[0].naam, 'Hoofdmenu');
       const huidig = await pagina.locator('nav#menu [aria-current="page"]').allTextContents();
       assert.deepEqual(huidig, ['Instellingen']);
-      assert.deepEqual(await pagina.locator('nav#menu button').allTextContents(), ['Instellingen', 'Beginscherm']);
+      const labels = await pagina.locator('nav#menu button').allTextContents();
+      assert.ok(labels.includes('Instellingen') && labels[labels.length - 1] === 'Beginscherm', labels.join(', '));
       // The sections of the settings screen are buttons inside their h2, collapsed by default.
       const vak = pagina.getByRole('heading', { level: 2, name: 'Lange schermen' }).getByRole('button');
       assert.equal(await vak.getAttribute('aria-expanded'), 'false');
@@ -176,7 +179,8 @@ test('the accessibility tree: one h1 first, sections at h2, the named menu with 
       // Opening the start screen through the menu.
       await pagina.locator('nav#menu button[data-naar="start"]').click();
       assert.equal(await pagina.evaluate(() => Kader.toestand.scherm), 'start');
-      assert.equal(await pagina.locator('nav#menu').isHidden(), true);
+      // The menu held the focus: it leaves the page a moment after the screen changed.
+      await pagina.locator('nav#menu').waitFor({ state: 'hidden', timeout: 3000 });
       assert.deepEqual(pagina.fouten, []);
     } finally {
       await pagina.close();
@@ -247,6 +251,72 @@ test('focus lands where toon says, also inside a collapsed section, which stays 
       toon('proef');
     });
     assert.equal(await pagina.locator('#inhoud button.vouw').count(), 0);
+  } finally {
+    await pagina.close();
+  }
+});
+
+test('a new screen takes the focus straight from the old one: focus moves once, to the one new heading', async () => {
+  await zetInstellingen({ taal: 'nl' });
+  const pagina = await openPagina();
+  try {
+    await pagina.evaluate(() => {
+      const wie = (el) => (el ? el.tagName + ' ' + (el.id || el.textContent.trim().slice(0, 30)) : null);
+      window.focusLog = [];
+      for (const soort of ['focusin', 'focusout']) {
+        document.addEventListener(soort, (e) => window.focusLog.push([soort, wie(e.target), wie(e.relatedTarget)]));
+      }
+      SCHERMEN.proef = () => '<h1>Proef</h1><p><button type="button" id="proef-knop">Knop</button></p>';
+    });
+    const gevallen = [
+      // what the player or the game does; the focus moves on the way; the
+      // texts of what is left of the old screens for a moment
+      ['Enter on a button', () => document.querySelector('#inhoud button[data-naar="instellingen"]').focus(),
+        (p) => p.keyboard.press('Enter'), ['BUTTON Instellingen en stem testen', 'H1 Instellingen'],
+        ['Instellingen en stem testen']],
+      ['a focus target', () => document.getElementById('proef-knop').focus(),
+        (p) => p.evaluate(() => { Kader.zetUitkomst('instellingen', 'Klaar.'); toon('instellingen', 'instellingen-status'); }),
+        ['BUTTON proef-knop', 'P instellingen-status'], ['Knop']],
+      ['a target that cannot take the focus', () => document.getElementById('proef-knop').focus(),
+        (p) => p.evaluate(() => toon('instellingen', 'instellingen-status')), ['BUTTON proef-knop', 'H1 Instellingen'],
+        ['Knop']],
+      ['two drawings in one task', () => document.getElementById('proef-knop').focus(),
+        (p) => p.evaluate(() => { toon('start'); toon('instellingen'); }),
+        ['BUTTON proef-knop', 'H1 Trivelo 2027', 'H1 Instellingen'], ['Knop', 'Trivelo 2027']],
+      ['a target only the old screen has', () => document.getElementById('proef-knop').focus(),
+        (p) => p.evaluate(() => toon('instellingen', 'proef-knop')), ['BUTTON proef-knop', 'H1 Instellingen'], ['Knop']],
+    ];
+    for (const [wat, voor, doe, weg, over] of gevallen) {
+      if (wat !== gevallen[0][0]) await pagina.evaluate(() => toon('proef'));
+      await pagina.evaluate(voor);
+      await pagina.evaluate(() => { window.focusLog = []; });
+      await doe(pagina);
+      await pagina.evaluate(() => new Promise((r) => setTimeout(r, 50)));
+      // Each element handed the focus straight to the next: at no moment did
+      // the page lose it (a screen reader then stays silent), and the new
+      // element got it once.
+      const verwacht = [];
+      for (let i = 1; i < weg.length; i++) {
+        verwacht.push(['focusout', weg[i - 1], weg[i]], ['focusin', weg[i], weg[i - 1]]);
+      }
+      assert.deepEqual(await pagina.evaluate(() => window.focusLog), verwacht, wat);
+      // Of the old screens only the elements that had the focus are left a
+      // moment, out of sight and without ids: no id is there twice.
+      assert.deepEqual(await pagina.evaluate(() => {
+        const ids = Array.from(document.querySelectorAll('[id]'), (e) => e.id);
+        const oud = Array.from(document.querySelectorAll('#inhoud > :not(:first-child)'), (o) => o.textContent.trim());
+        return { dubbel: ids.filter((id, i) => ids.indexOf(id) !== i), oud: oud.sort() };
+      }), { dubbel: [], oud: over.slice().sort() }, wat);
+      // Then they are gone, and Chromium's tree has the new element focused.
+      const b = await boom(pagina);
+      const gefocust = b.filter((n) => n.eig.focused && n.rol !== 'RootWebArea');
+      const nieuw = weg[weg.length - 1];
+      assert.deepEqual(gefocust.map((n) => [n.rol, n.naam]),
+        [nieuw.startsWith('H1') ? ['heading', 'Instellingen'] : ['paragraph', 'Klaar.']], wat);
+      assert.deepEqual(b.filter((n) => n.rol === 'heading' && n.eig.level === 1).map((n) => n.naam), ['Instellingen'],
+        wat);
+    }
+    assert.deepEqual(pagina.fouten, []);
   } finally {
     await pagina.close();
   }

@@ -473,6 +473,10 @@ var Kader = (function () {
     return items;
   }
 
+  // Draws the menu. While the entries stay the same the buttons are kept and
+  // only their labels and the current-page mark change, so a button that has
+  // the focus is never destroyed under it; a menu that goes while it has the
+  // focus is only hidden from sight until the clean-up after a screen change.
   function tekenMenu() {
     if (!heeftDocument()) return;
     var nav = document.getElementById('menu');
@@ -480,15 +484,42 @@ var Kader = (function () {
     var st = spel();
     var items = menuItems(st, toestand.scherm);
     if (items.length === 0) {
-      nav.hidden = true;
-      nav.innerHTML = '';
+      if (nav.contains(document.activeElement)) {
+        nav.classList.add('onzichtbaar');
+        menuWeg = true;
+      } else {
+        verbergMenu(nav);
+      }
       return;
     }
-    nav.innerHTML = '<ul>' + items.map(function (m) {
-      return '<li><button type="button" data-naar="' + esc(m.naam) + '"' + (m.huidig ? ' aria-current="page"' : '') +
-        '>' + esc(m.label) + '</button></li>';
-    }).join('') + '</ul>';
+    menuWeg = false;
+    nav.classList.remove('onzichtbaar');
+    var knoppen = nav.querySelectorAll('button[data-naar]');
+    var zelfde = knoppen.length === items.length && items.every(function (m, i) {
+      return knoppen[i].getAttribute('data-naar') === m.naam;
+    });
+    if (zelfde) {
+      items.forEach(function (m, i) {
+        if (knoppen[i].textContent !== m.label) knoppen[i].textContent = m.label;
+        if (m.huidig) knoppen[i].setAttribute('aria-current', 'page');
+        else knoppen[i].removeAttribute('aria-current');
+      });
+    } else {
+      nav.innerHTML = '<ul>' + items.map(function (m) {
+        return '<li><button type="button" data-naar="' + esc(m.naam) + '"' + (m.huidig ? ' aria-current="page"' : '') +
+          '>' + esc(m.label) + '</button></li>';
+      }).join('') + '</ul>';
+    }
     nav.hidden = false;
+  }
+
+  var menuWeg = false;
+
+  function verbergMenu(nav) {
+    menuWeg = false;
+    nav.hidden = true;
+    nav.innerHTML = '';
+    nav.classList.remove('onzichtbaar');
   }
 
   // ---- collapsible sections ----------------------------------------------------------
@@ -640,14 +671,22 @@ var Kader = (function () {
 
   // ---- focus -------------------------------------------------------------------------
 
-  function plaatsFocus(hoofd, focusId) {
+  // The focus goes into the screen just drawn (`vak`), else onto the main region.
+  function plaatsFocus(hoofd, vak, focusId) {
     var doel = focusId ? document.getElementById(String(focusId)) : null;
+    if (doel && hoofd.contains(doel) && !vak.contains(doel)) doel = null;  // on the screen that goes
     var gegeven = !!doel;
-    if (!doel) doel = hoofd.querySelector('h1');
+    if (!doel) doel = vak.querySelector('h1');
     if (!doel) doel = hoofd;
     if (openRond(doel)) bewaarInstellingen();
     if (/^H[1-6]$/.test(doel.tagName) && !doel.hasAttribute('tabindex')) doel.setAttribute('tabindex', '-1');
     doel.focus({ preventScroll: !gegeven });
+    // A target that cannot take the focus (an empty status paragraph is not
+    // shown) leaves it on the old screen: the heading takes it then.
+    if (gegeven && document.activeElement !== doel) {
+      plaatsFocus(hoofd, vak);
+      return;
+    }
     if (!gegeven && typeof window !== 'undefined' && typeof window.scrollTo === 'function') window.scrollTo(0, 0);
   }
 
@@ -763,12 +802,83 @@ var Kader = (function () {
       focusId = undefined;
     }
     var wedstrijdScherm = doel === 'live' || doel === 'uitslag';
-    hoofd.innerHTML = filter(inhoud == null ? '' : String(inhoud), wedstrijdScherm ? toestand.W : null);
+    var vorige = document.activeElement;
+    // Each screen is drawn into an unnamed section of its own (no landmark,
+    // nothing announced): inside such a block Orca keeps to the focused
+    // heading instead of jumping to a drop-down list whose choice the browser
+    // reports as it is drawn. It goes in before the old screen, so that
+    // lookups by id find the new elements first while the old ones remain.
+    var vak = document.createElement('section');
+    vak.className = 'schermvak';
+    vak.innerHTML = filter(inhoud == null ? '' : String(inhoud), wedstrijdScherm ? toestand.W : null);
+    hoofd.insertBefore(vak, hoofd.firstChild);
     document.title = filter(titel(doel), wedstrijdScherm ? toestand.W : null) + TITEL_ACHTER;
     tekenMenu();
-    if (!NIET_INKLAPBAAR.has(doel)) maakInklapbaar(hoofd, doel);
-    plaatsFocus(hoofd, focusId);
+    if (!NIET_INKLAPBAAR.has(doel)) maakInklapbaar(vak, doel);
+    plaatsFocus(hoofd, vak, focusId);
+    ruimOudeSchermenOp(hoofd, vak, vorige);
     if (doel === 'live') zetBeeldOp();
+  }
+
+  // The old screen goes once the new one has the focus: at once from sight,
+  // on the next task from the page, except the element that had the focus.
+  // That one stays a moment longer: a screen reader that is still working
+  // through the change of focus and finds the element it came from destroyed
+  // loses track and says nothing about the new screen.
+  var LOSLATEN = 500;  // ms the element that had the focus outlives its screen
+  var huidigVak = null;
+  var vorigen = [];          // elements that had the focus when a screen was drawn, still to be kept
+  var volgendeTaak = null;
+  var opruimTijd = null;
+
+  function ruimOudeSchermenOp(hoofd, vak, vorige) {
+    huidigVak = vak;
+    Array.prototype.forEach.call(hoofd.children, function (n) {
+      if (n !== vak) n.classList.add('onzichtbaar');
+    });
+    if (vorige && vorige !== hoofd && hoofd.contains(vorige)) vorigen.push(vorige);
+    if (volgendeTaak === null) {
+      volgendeTaak = setTimeout(function () {
+        volgendeTaak = null;
+        var houd = vorigen;
+        vorigen = [];
+        Array.prototype.slice.call(hoofd.childNodes).forEach(function (n) {
+          if (n === huidigVak) return;
+          var binnen = houd.filter(function (el) { return n !== el && n.contains(el); });
+          if (binnen.length) houdAlleen(n, binnen);
+          else hoofd.removeChild(n);
+        });
+      }, 0);
+    }
+    clearTimeout(opruimTijd);
+    opruimTijd = setTimeout(function () {
+      Array.prototype.slice.call(hoofd.childNodes).forEach(function (n) {
+        if (n !== huidigVak) hoofd.removeChild(n);
+      });
+      var nav = document.getElementById('menu');
+      if (menuWeg && nav) verbergMenu(nav);
+    }, LOSLATEN);
+  }
+
+  // Keeps of an old screen only the elements `els` and the elements around
+  // them, without ids, classes or data, so that no lookup finds them.
+  function houdAlleen(vak, els) {
+    var houd = new Set();
+    els.forEach(function (el) {
+      for (var n = el; n !== vak; n = n.parentNode) houd.add(n);
+    });
+    (function snoei(ouder) {
+      Array.prototype.slice.call(ouder.childNodes).forEach(function (k) {
+        if (!houd.has(k)) {
+          ouder.removeChild(k);
+          return;
+        }
+        Array.prototype.slice.call(k.attributes).forEach(function (a) {
+          if (/^(id|class|for|name|value|data-.*)$/.test(a.name)) k.removeAttribute(a.name);
+        });
+        if (els.indexOf(k) < 0) snoei(k);
+      });
+    })(vak);
   }
 
   // ---- announcements -------------------------------------------------------------------------
