@@ -481,8 +481,16 @@
       K.melding(sessie.fout);
       return;
     }
-    nieuwAftrap(s, v, sessie.m);
     var Wx = maakSessie(d, s, sessie, !live);
+    if (!live) {
+      // a skipped match is played out and processed at once: nothing in
+      // between can be interrupted, so one save at the end suffices
+      K.zetWedstrijd(Wx);
+      speelUitSnel(Wx);
+      return eindeWedstrijd(Wx);
+    }
+    // a followed match keeps its kick-off record, saved before the first step
+    nieuwAftrap(s, v, sessie.m);
     return bewaar().then(function () { start(Wx, live); });
   }
 
@@ -1220,8 +1228,9 @@
       log('einde wedstrijd: verwerken mislukt: ' + (e && e.stack ? e.stack : e));
     }
     delete s.aftrap;
-    await bewaar();
-    if (W() !== Wx) return;
+    // the save is on its way (writes go out in order); the result need not wait for it
+    var bewaard = bewaar();
+    if (W() !== Wx) return bewaard;
     K.toon('uitslag');
     var G = pagina('Geluid');
     if (G) {
@@ -1241,6 +1250,7 @@
     } else {
       K.melding(L('Afgelopen: ', 'Final score: ') + scorebordTekst(Wx.m) + '. ' + tekst);
     }
+    return bewaard;
   }
 
   // ---- the result screen ---------------------------------------------------------------------
