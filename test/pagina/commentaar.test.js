@@ -143,12 +143,25 @@ test('kies: no repeat of the last pick, nor within three picks of a longer list;
   assert.equal(n, 12);
   // memory is per key
   assert.equal(C.kies(mem, 'ander', 5, () => 0), 0);
-  // with the page's own source, a list of four never repeats within three picks
-  const mem2 = Object.create(null);
-  const reeksEcht = Array.from({ length: 400 }, () => C.kies(mem2, 'x', 4));
-  for (let i = 2; i < reeksEcht.length; i++) {
-    assert.notEqual(reeksEcht[i], reeksEcht[i - 1]);
-    assert.notEqual(reeksEcht[i], reeksEcht[i - 2]);
+  // with the page's own source, a list of four repeats within three picks only when all 12 draws
+  // hit a barred entry (about once in 4096 picks), never sooner
+  const E = pagina('nl').Engine;
+  let trekkingen = 0;
+  const eigen = E.zetWillekeur(() => { trekkingen++; return eigen(); });
+  try {
+    const mem2 = Object.create(null);
+    const reeksEcht = [];
+    for (let i = 0; i < 400; i++) {
+      trekkingen = 0;
+      reeksEcht.push(C.kies(mem2, 'x', 4));
+      assert.ok(trekkingen >= 1 && trekkingen <= 12, `${trekkingen} draws`);
+      if (i >= 2 && (reeksEcht[i] === reeksEcht[i - 1] || reeksEcht[i] === reeksEcht[i - 2])) {
+        assert.equal(trekkingen, 12, `pick ${i} repeats ${reeksEcht[i]} after ${trekkingen} draws`);
+      }
+    }
+    assert.ok(new Set(reeksEcht).size === 4, 'every entry comes up');
+  } finally {
+    E.zetWillekeur(eigen);
   }
 });
 
