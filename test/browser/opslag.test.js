@@ -43,10 +43,14 @@ function startNederlands() {
   return startHost({ basis });
 }
 
-// Waits until the page's start (settings, saved game) has run.
+// Waits until the page's start has run: the start screen is drawn at once,
+// the world is loaded in the background, then the settings and the saved game.
 async function naStart(pagina) {
-  await pagina.waitForFunction(() => typeof Opslag === 'object' && Opslag.inst && Opslag.inst.taal !== '');
   await pagina.waitForFunction(() => document.querySelector('h1'));
+  await pagina.waitForFunction(() => typeof App === 'object' && App.klaar !== null);
+  await pagina.evaluate(() => App.klaar);
+  assert.deepEqual(await pagina.evaluate(() => ({ gereed: App.gereed, fout: App.fout })), { gereed: true, fout: '' });
+  assert.notEqual(await pagina.evaluate(() => Opslag.inst.taal), '');
 }
 
 // Starts a new game in the page for the first club of the top league and
@@ -88,7 +92,8 @@ test('through the real program: the game is saved, and loaded again after a relo
     const opgeslagen = JSON.parse(fs.readFileSync(path.join(host.map, 'spel.json'), 'utf8'));
     assert.equal(opgeslagen.manager, 'Anna de Vries');
     assert.equal(opgeslagen.v, 1);
-    assert.equal(Object.keys(opgeslagen.dyn).length, spel.spelers);
+    assert.equal(opgeslagen.pk, 2, 'the packed form');
+    assert.equal(opgeslagen.dyn.n, spel.spelers, 'every player in the packed records');
     assert.equal(typeof opgeslagen.tijd, 'number');
     assert.ok(fs.existsSync(path.join(host.map, 'instellingen.json')), 'the settings were stored at the start');
 
@@ -129,7 +134,7 @@ test('in a plain browser: the game goes to the browser database and is loaded ag
       };
     }));
     assert.equal(inDb.soort, 'string');
-    assert.match(inDb.begin, /^\{"v":1,/);
+    assert.match(inDb.begin, /^\{"pk":2,"v":1,/);
     assert.equal(await pagina.evaluate(() => localStorage.getItem('trivelo.spel')), null);
 
     await pagina.reload();
