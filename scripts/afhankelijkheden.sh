@@ -11,6 +11,7 @@ PAKKETTEN=(
   g++-mingw-w64-x86-64-posix libz-mingw-w64-dev
   nodejs npm
   chromium
+  orca xvfb xdotool
   nginx-light wrk sox vorbis-tools
   wine64
   ca-certificates

@@ -1,0 +1,98 @@
+'use strict';
+// What a blind player hears: Orca reading the real program's page in
+// Chromium, driven by keys only. The start page is announced on load, Tab
+// reaches each control with its name and role, every change of screen speaks
+// the new screen's heading (also when the new screen's first control is a
+// drop-down list), and announcements of the status region are spoken once,
+// in the page's language. Each test has a private session of its own.
+const test = require('node:test');
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const path = require('node:path');
+const { startHost } = require('../gastheer');
+const { startSessie } = require('./schermlezer');
+
+let host;
+
+test.before(async () => {
+  host = await startHost();
+});
+
+test.after(async () => {
+  if (host) await host.stop();
+});
+
+// The player's stored settings, as the program keeps them in its data folder.
+function zetInstellingen(inst) {
+  fs.writeFileSync(path.join(host.map, 'instellingen.json'), JSON.stringify(inst));
+}
+
+// Starts a session on the start page; `klaar` is what the test does with it.
+async function metSessie(taal, klaar) {
+  zetInstellingen({ taal });
+  const sessie = await startSessie(host.adres, { wachtOp: /^Trivelo 2027 heading level 1/, tijd: 120000 });
+  try {
+    await klaar(sessie);
+  } finally {
+    await sessie.sluit();
+  }
+}
+
+const tekst = (regels) => regels.join(' | ');
+
+// Presses Tab until Orca names the control `doel`; returns what each Tab made it say.
+async function tabTot(sessie, doel, max = 15) {
+  const gezegd = [];
+  for (let i = 0; i < max; i++) {
+    gezegd.push(tekst(await sessie.toets('Tab')));
+    if (doel.test(gezegd[gezegd.length - 1])) return gezegd;
+  }
+  assert.fail(`Tab bereikte ${doel} niet; Orca zei:\n${gezegd.join('\n')}`);
+}
+
+// After a change of screen Orca speaks the new heading first, and stays on it:
+// nothing pulls it on to a control of the new screen.
+function kopEerst(gezegd, kop, wat) {
+  const eerste = gezegd.findIndex((r) => !/^(main content|leaving .*)$/.test(r));
+  assert.match(gezegd[eerste] || '', new RegExp(`^${kop} heading level 1\\b`), `${wat}: ${tekst(gezegd)}`);
+  assert.ok(!gezegd.slice(eerste + 1).some((r) => /combo box|push button|Focus mode/.test(r)),
+    `${wat}: Orca left the heading: ${tekst(gezegd)}`);
+}
+
+test('Dutch: the start page is announced on load, Tab names each control, the status region speaks once', async () => {
+  await metSessie('nl', async (sessie) => {
+    // On load: the page, then its heading, and no drop-down list taking over
+    // (the language list is the screen's first control).
+    const geladen = sessie.regels();
+    assert.ok(geladen.some((r) => /Trivelo 2027/.test(r) && /document web|Finished loading/.test(r)), tekst(geladen));
+    kopEerst(geladen.slice(geladen.findIndex((r) => /^Trivelo 2027 heading level 1/.test(r))), 'Trivelo 2027', 'start');
+
+    // Tab: every stop has its name and role, in the page's language.
+    const gezegd = await tabTot(sessie, /Gebruik deze taal push button/);
+    assert.match(gezegd.join('\n'), /^Taal \/ Language combo box\b.*Nederlands/m, 'the language list');
+    for (const g of gezegd) assert.match(g, /\S.* (combo box|push button|link|entry)\b/, `name and role: ${g}`);
+
+    // The action's outcome: on the status paragraph, which takes the focus,
+    // and once through the status region, in Dutch.
+    const na = await sessie.toets('Return', { wacht: /^LIVE /, rust: 1500 });
+    assert.ok(na.some((r) => r.startsWith('Het spel staat al in het Nederlands.')), tekst(na));
+    assert.deepEqual(na.filter((r) => r.startsWith('LIVE ')), ['LIVE Het spel staat al in het Nederlands.'], tekst(na));
+  });
+});
+
+test('English: each change of screen speaks the new heading, a drop-down first control included', async () => {
+  await metSessie('en', async (sessie) => {
+    await tabTot(sessie, /^Settings and voice test push button/);
+    kopEerst(await sessie.toets('Return', { wacht: /heading level 1/ }), 'Settings', 'to the settings');
+
+    // Back to the start screen, whose first control is the language list.
+    await tabTot(sessie, /^Back to the start screen push button/);
+    kopEerst(await sessie.toets('Return', { wacht: /heading level 1/ }), 'Trivelo 2027', 'back to the start');
+
+    // The language list, then the status region in English, spoken once.
+    assert.match(tekst(await sessie.toets('Tab')), /^Taal \/ Language combo box.*English/);
+    await tabTot(sessie, /^Use this language push button/);
+    const na = await sessie.toets('Return', { wacht: /^LIVE /, rust: 1500 });
+    assert.deepEqual(na.filter((r) => r.startsWith('LIVE ')), ['LIVE The game is already in English.'], tekst(na));
+  });
+});
