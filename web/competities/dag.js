@@ -449,7 +449,10 @@
     if (efn('herstel')) voegToe(nieuws, Engine.herstel(data, st, HERSTEL_DAG, WEEKDEEL));
     // 2. the training day
     if (k.weekdag(st.dag) === TRAININGSDAG) {
-      if (efn('trainWeek')) voegToe(nieuws, Engine.trainWeek(data, st, nieuws));
+      // the whole world trains: in pieces, with a turn for the page between them
+      var tw = efn('trainWeek');
+      if (tw && typeof tw.stukken === 'function') voegToe(nieuws, yield* tw.stukken(data, st, nieuws));
+      else if (tw) voegToe(nieuws, tw(data, st, nieuws));
       roepSlot('maandag', data, st, nieuws);
     }
     // 3. messages for today; 4. scout and building work

@@ -884,6 +884,14 @@
     return isLijst(nieuws) ? nieuws : [];
   }
 
+  // The same week in pieces (a generator, see `trainStukken`), for the day
+  // loop, which gives the page a turn in between.
+  trainWeek.stukken = function* trainWeekStukken(data, st, nieuws) {
+    if (typeof Engine.trainStukken !== 'function') return trainWeek(data, st, nieuws);
+    var gespeeld = neemMarkeringen(st, new Set());
+    return yield* Engine.trainStukken(data, st, gespeeld, nieuws);
+  };
+
   Object.assign(Engine, {
     MAX_GOALS: MAX_GOALS,
     poisson: poisson,

@@ -675,10 +675,150 @@
     if (d.mor !== mor0 || d.vorm !== vorm0) p.vm = Engine.vmVan(d);
   }
 
+  // The training week of one club (steps 1 to 13 for each of its players).
+  function trainClub(w, c) {
+    var st = w.st;
+    var data = w.data;
+    var uit = w.uit;
+    var speelde = w.speelde;
+    var t = w.t;
+    var thermo = w.thermo;
+    var eigenId = w.eigenId;
+    var rust = w.rust;
+    var inPositie = w.inPositie;
+    var ligas = w.ligas;
+    var karakterF = w.karakterF;
+    var eigenIntensiteit = w.eigenIntensiteit;
+    var normaal = w.normaal;
+    var eigenGroei = w.eigenGroei;
+    var keeperGroei = w.keeperGroei;
+    var risicoF = w.risicoF;
+    var genees = w.genees;
+    var blessureDuur = w.blessureDuur;
+    var plaats = w.plaats;
+    var dyn = w.dyn;
+    if (!c || !isLijst(c.spelers) || c.spelers.length === 0) return;
+    var eigen = c.id === eigenId;
+    var groeiClub = typeof c.jong === 'string' ? c.jong : c.id;  // a reserve team grows with its parent
+    var vanManager = eigen || groeiClub === eigenId;
+    var liga = ligas[c.divisie];
+    var amateur = !!(c.amateur || (liga && liga.amateur));
+    var th = vanManager ? 1 : (thermo[c.divisie] !== undefined ? thermo[c.divisie] : 1);
+    var fac = vanManager ? 1 : uitModule('FAC', 'groeiVan', [data, st, Engine.club(data, groeiClub) || c], 1);
+    var intensiteit = eigen ? eigenIntensiteit : normaal;
+    var focus = eigen ? t.focus : 'algemeen';
+    var focusPlus = eigen ? FOCUS_PLUS[focus] : null;
+    var sp = c.spelers;
+    for (var k = 0; k < sp.length; k++) {
+      var p = sp[k];
+      if (!p || typeof p.id !== 'string') continue;
+      var id = p.id;
+      var d = dyn[id];
+      if (!d || typeof d !== 'object') d = Engine.zorgDyn(st, id);
+      var speeldeHij = speelde.has(id);
+      // 4. morale and form
+      moraalWeek(st, p, d, speeldeHij, eigen, plaats, uit);
+      // 5. an injured player does not train
+      if (d.bl > 0) {
+        if (eigen && d.bl > 1 && genees > 0 && willekeur() < genees) {
+          if (d.blD > 0) d.blD = Math.max(1, d.blD - 4);
+          else d.bl = Math.max(1, d.bl - 1);
+        }
+        continue;
+      }
+      var rustend = eigen && rust.has(id);
+      // 6. growth
+      var lft = getal(p.lft, 26);
+      var start = databaseScore(p);
+      var sb = getal(d.sb, 0);
+      var ont = getal(d.ont, 0);
+      var over = potentieel(p, st) - (start + sb + ont);
+      var g = lft <= 26 ? jeugdGroei(p, lft, over) : groeiPerWeek(lft);
+      // 7. its factors
+      if (g > 0) {
+        g *= th * (amateur ? 0.6 : 1) * karakterFactor(p, karakterF) * fac * intensiteit.groei *
+          (speeldeHij ? 1.4 : 0.75) * (0.4 + willekeur() * 1.2);
+        if (rustend) g *= 0.25;
+        if (eigen && inPositie.has(id)) g *= 0.85;
+        if (vanManager) {
+          g *= eigenGroei * uitModule('MENTOR', 'factor', [st, id], 1);
+          if (eigen && (p.pos0 || p.pos) === 'K') g *= keeperGroei;
+        }
+      } else if (g < 0) {
+        g /= intensiteit.groei;
+        if (!vanManager) g *= 2 - Math.min(1, th);
+      }
+      // 8. the focus
+      if (focusPlus) g += focusPlus(p);
+      // 9. never past the potential
+      if (g > 0) g = Math.min(g, Math.max(0, over));
+      // 10. individual training
+      var extraAttr = vanManager && !rustend && heeft.call(t.extra, id) ? t.extra[id] : null;
+      var nieuweAt = false;
+      if (extraAttr) {
+        var w = gewichtVan(p, extraAttr);
+        if (w > 0) {
+          var extra = Math.min(w * 0.12, Math.max(0, over) - Math.max(0, g));
+          if (extra > 0) {
+            var at = d.at && typeof d.at === 'object' ? d.at : (d.at = {});
+            at[extraAttr] = rond3(getal(at[extraAttr], 0) + extra / w);
+            g += extra;
+            nieuweAt = true;
+          }
+        }
+      }
+      // 11. development and score
+      var nieuwOnt = rond3(klem(-8, plafond(lft), ont + g));
+      if (nieuwOnt !== ont || d.ont !== undefined) d.ont = nieuwOnt;
+      var oud = p.score;
+      var score = klem(20, 95, rond(start + sb + nieuwOnt));
+      p.score = score;
+      // 12. the attributes
+      if (score !== oud || nieuweAt) {
+        if (eigen && score !== oud) {
+          var omhoog = score > oud;
+          var attr = kiesEigenschap(p, omhoog, focus, extraAttr);
+          var vorige = Engine.eigVan(p);
+          var kv = vorige ? vorige[attr] : null;
+          var at2 = d.at && typeof d.at === 'object' ? d.at : (d.at = {});
+          at2[attr] = rond3(getal(at2[attr], 0) + (omhoog ? 2.5 : -2.5));
+          var eig = Engine.eigenschappen(p, d);
+          uit.push({ soort: 'training', id: id, van: oud, naar: score, k: attr, kv: kv, kn: eig ? eig[attr] : null });
+        } else if (typeof Engine.eigenschappen === 'function') {
+          Engine.eigenschappen(p, d);
+        }
+      }
+      // 13. a training injury
+      if (!rustend) {
+        var kans = intensiteit.risico * (eigen ? risicoF : 1);
+        if (kans > 0 && willekeur() < kans) {
+          var duur = 1 + floor(willekeur() * 3);
+          if (eigen && blessureDuur < 1 && duur > 1 && willekeur() < (1 - blessureDuur) * 2) duur--;
+          d.bl = Math.max(getal(d.bl, 0), duur);
+          d.fit = Math.min(getal(d.fit, 100), 70);
+          if (eigen) uit.push({ soort: 'trainingsblessure', id: id, duur: duur });
+        }
+      }
+    }
+  }
+
+  // The clubs of one piece of a training week: the week runs club by club in
+  // data order, and the day loop may give the page a turn between pieces.
+  var TRAIN_STUK = 60;
+
   // A training week for every club in the world; `gespeeld` is the set of
   // players who played since the last one. Returns the news items of the
   // manager's club (also pushed onto `nieuws` when given).
   function train(data, st, gespeeld, nieuws) {
+    var g = trainStukken(data, st, gespeeld, nieuws);
+    var x = g.next();
+    while (!x.done) x = g.next();
+    return x.value;
+  }
+
+  // The same week in pieces: a generator that yields after every
+  // TRAIN_STUK clubs and returns the news items at the end.
+  function* trainStukken(data, st, gespeeld, nieuws) {
     if (!data || !isLijst(data.clubs)) throw new TypeError('train: geen wereld-database');
     var uit = isLijst(nieuws) ? nieuws : [];
     var speelde = gespeeld instanceof Set ? gespeeld : new Set(isLijst(gespeeld) ? gespeeld : []);
@@ -703,112 +843,16 @@
     var blessureDuur = staf(st, 'blessureDuur', 1);
     var plaats = eigenClub ? verwachtePlaatsen(data, st, eigenClub) : null;
     var dyn = st.dyn || (st.dyn = Object.create(null));
+    var w = {
+      st: st, data: data, uit: uit, speelde: speelde, t: t, thermo: thermo, eigenId: eigenId, rust: rust,
+      inPositie: inPositie, ligas: ligas, karakterF: karakterF, eigenIntensiteit: eigenIntensiteit, normaal: normaal,
+      eigenGroei: eigenGroei, keeperGroei: keeperGroei, risicoF: risicoF, genees: genees, blessureDuur: blessureDuur,
+      plaats: plaats, dyn: dyn,
+    };
     var clubs = data.clubs;
     for (var i = 0; i < clubs.length; i++) {
-      var c = clubs[i];
-      if (!c || !isLijst(c.spelers) || c.spelers.length === 0) continue;
-      var eigen = c.id === eigenId;
-      var groeiClub = typeof c.jong === 'string' ? c.jong : c.id;  // a reserve team grows with its parent
-      var vanManager = eigen || groeiClub === eigenId;
-      var liga = ligas[c.divisie];
-      var amateur = !!(c.amateur || (liga && liga.amateur));
-      var th = vanManager ? 1 : (thermo[c.divisie] !== undefined ? thermo[c.divisie] : 1);
-      var fac = vanManager ? 1 : uitModule('FAC', 'groeiVan', [data, st, Engine.club(data, groeiClub) || c], 1);
-      var intensiteit = eigen ? eigenIntensiteit : normaal;
-      var focus = eigen ? t.focus : 'algemeen';
-      var focusPlus = eigen ? FOCUS_PLUS[focus] : null;
-      var sp = c.spelers;
-      for (var k = 0; k < sp.length; k++) {
-        var p = sp[k];
-        if (!p || typeof p.id !== 'string') continue;
-        var id = p.id;
-        var d = dyn[id];
-        if (!d || typeof d !== 'object') d = Engine.zorgDyn(st, id);
-        var speeldeHij = speelde.has(id);
-        // 4. morale and form
-        moraalWeek(st, p, d, speeldeHij, eigen, plaats, uit);
-        // 5. an injured player does not train
-        if (d.bl > 0) {
-          if (eigen && d.bl > 1 && genees > 0 && willekeur() < genees) {
-            if (d.blD > 0) d.blD = Math.max(1, d.blD - 4);
-            else d.bl = Math.max(1, d.bl - 1);
-          }
-          continue;
-        }
-        var rustend = eigen && rust.has(id);
-        // 6. growth
-        var lft = getal(p.lft, 26);
-        var start = databaseScore(p);
-        var sb = getal(d.sb, 0);
-        var ont = getal(d.ont, 0);
-        var over = potentieel(p, st) - (start + sb + ont);
-        var g = lft <= 26 ? jeugdGroei(p, lft, over) : groeiPerWeek(lft);
-        // 7. its factors
-        if (g > 0) {
-          g *= th * (amateur ? 0.6 : 1) * karakterFactor(p, karakterF) * fac * intensiteit.groei *
-            (speeldeHij ? 1.4 : 0.75) * (0.4 + willekeur() * 1.2);
-          if (rustend) g *= 0.25;
-          if (eigen && inPositie.has(id)) g *= 0.85;
-          if (vanManager) {
-            g *= eigenGroei * uitModule('MENTOR', 'factor', [st, id], 1);
-            if (eigen && (p.pos0 || p.pos) === 'K') g *= keeperGroei;
-          }
-        } else if (g < 0) {
-          g /= intensiteit.groei;
-          if (!vanManager) g *= 2 - Math.min(1, th);
-        }
-        // 8. the focus
-        if (focusPlus) g += focusPlus(p);
-        // 9. never past the potential
-        if (g > 0) g = Math.min(g, Math.max(0, over));
-        // 10. individual training
-        var extraAttr = vanManager && !rustend && heeft.call(t.extra, id) ? t.extra[id] : null;
-        var nieuweAt = false;
-        if (extraAttr) {
-          var w = gewichtVan(p, extraAttr);
-          if (w > 0) {
-            var extra = Math.min(w * 0.12, Math.max(0, over) - Math.max(0, g));
-            if (extra > 0) {
-              var at = d.at && typeof d.at === 'object' ? d.at : (d.at = {});
-              at[extraAttr] = rond3(getal(at[extraAttr], 0) + extra / w);
-              g += extra;
-              nieuweAt = true;
-            }
-          }
-        }
-        // 11. development and score
-        var nieuwOnt = rond3(klem(-8, plafond(lft), ont + g));
-        if (nieuwOnt !== ont || d.ont !== undefined) d.ont = nieuwOnt;
-        var oud = p.score;
-        var score = klem(20, 95, rond(start + sb + nieuwOnt));
-        p.score = score;
-        // 12. the attributes
-        if (score !== oud || nieuweAt) {
-          if (eigen && score !== oud) {
-            var omhoog = score > oud;
-            var attr = kiesEigenschap(p, omhoog, focus, extraAttr);
-            var vorige = Engine.eigVan(p);
-            var kv = vorige ? vorige[attr] : null;
-            var at2 = d.at && typeof d.at === 'object' ? d.at : (d.at = {});
-            at2[attr] = rond3(getal(at2[attr], 0) + (omhoog ? 2.5 : -2.5));
-            var eig = Engine.eigenschappen(p, d);
-            uit.push({ soort: 'training', id: id, van: oud, naar: score, k: attr, kv: kv, kn: eig ? eig[attr] : null });
-          } else if (typeof Engine.eigenschappen === 'function') {
-            Engine.eigenschappen(p, d);
-          }
-        }
-        // 13. a training injury
-        if (!rustend) {
-          var kans = intensiteit.risico * (eigen ? risicoF : 1);
-          if (kans > 0 && willekeur() < kans) {
-            var duur = 1 + floor(willekeur() * 3);
-            if (eigen && blessureDuur < 1 && duur > 1 && willekeur() < (1 - blessureDuur) * 2) duur--;
-            d.bl = Math.max(getal(d.bl, 0), duur);
-            d.fit = Math.min(getal(d.fit, 100), 70);
-            if (eigen) uit.push({ soort: 'trainingsblessure', id: id, duur: duur });
-          }
-        }
-      }
+      trainClub(w, clubs[i]);
+      if ((i + 1) % TRAIN_STUK === 0 && i + 1 < clubs.length) yield 'training';
     }
     // 14. position training and formation familiarity
     werkPositiesBij(data, st, uit);
@@ -844,5 +888,6 @@
     startPositie: startPositie,
     stopPositie: stopPositie,
     train: train,
+    trainStukken: trainStukken,
   });
 })(globalThis.Engine || (globalThis.Engine = {}));
