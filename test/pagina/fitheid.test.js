@@ -188,3 +188,47 @@ test('formation familiarity: made on first use, trained week by week', () => {
   assert.equal(st.vertrouwd[f], 57);
   assert.equal(st.vertrouwd[ander], 39.5);
 });
+
+test('ages and recovery kept from day to day follow players who change places and birthdays', () => {
+  const { Engine: E, TRIVELO_DATA: d } = pagina(5);
+  const st = E.nieuwSpel(d, 'maasstad', 'T', 6);
+  st.dagModus = true;
+  const [a, b] = d.clubs.filter((c) => c.id !== 'maasstad' && c.divisie !== st.divisie && c.spelers.length > 3);
+  const p = a.spelers[1];
+  const q = b.spelers[2];
+  p.gd = '1996-03-10';
+  q.gd = '2004-11-20';
+  st.dag = '2027-03-09';
+  E.werkLeeftijdenBij(d, st);
+  E.herstel(d, st, 3.2, 1 / 7);
+  assert.deepEqual([p.lft, q.lft], [30, 22]);
+  // his birthday
+  st.dag = '2027-03-10';
+  E.werkLeeftijdenBij(d, st);
+  assert.equal(p.lft, 31);
+  // the two swap places, the second tired: ages and recovery follow the players
+  a.spelers[1] = q;
+  b.spelers[2] = p;
+  q.lft = 40;
+  st.dyn[q.id].fit = 60;
+  st.dyn[p.id].fit = 60;
+  st.dag = '2027-03-11';
+  E.werkLeeftijdenBij(d, st);
+  assert.deepEqual([p.lft, q.lft], [31, 22]);
+  E.herstel(d, st, 3.2, 1 / 7);
+  assert.deepEqual([st.dyn[p.id].fit, st.dyn[q.id].fit], [72, 72]);
+  // a newcomer takes a squad place: he recovers, the one who left does not
+  const nieuw = { ...b.spelers[3], id: 'nieuwkomer', gd: '2001-01-01' };
+  E.zorgDyn(st, nieuw.id).fit = 60;
+  b.spelers[2] = nieuw;
+  E.herstel(d, st, 3.2, 1 / 7);
+  assert.deepEqual([st.dyn[nieuw.id].fit, st.dyn[p.id].fit], [72, 72]);
+  b.spelers[2] = p;
+  // an older player at full fitness of a club the manager does not follow stays as he is
+  st.dyn[p.id].fit = 100;
+  E.herstel(d, st, 3.2, 1 / 7);
+  assert.equal(st.dyn[p.id].fr, undefined, 'at full fitness no remainder is carried');
+  const voor = JSON.stringify(st.dyn[p.id]);
+  E.herstel(d, st, 3.2, 1 / 7);
+  assert.equal(JSON.stringify(st.dyn[p.id]), voor);
+});
