@@ -310,6 +310,7 @@ test('a season and the start of the next, as a blind player plays them', async (
 
   // another language: the player is told and is back on the settings screen
   await menu(p, 'Instellingen');
+  await openSectie(p, 'Taal / Language');
   await druk(p, '#taal-keuze', 'ArrowDown');
   await Promise.all([p.waitForNavigation(), druk(p, '#taal-knop')]);
   await wachtOpStart(p);
