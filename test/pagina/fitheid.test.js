@@ -232,3 +232,19 @@ test('ages and recovery kept from day to day follow players who change places an
   E.herstel(d, st, 3.2, 1 / 7);
   assert.equal(JSON.stringify(st.dyn[p.id]), voor);
 });
+
+test('a game set back to an earlier date gives every player the age of that date', () => {
+  const { Engine: E, TRIVELO_DATA: d } = pagina(8);
+  const p = d.clubs.find((c) => c.id !== 'maasstad').spelers[1];
+  p.gd = '2002-03-01';
+  const st = E.nieuwSpel(d, 'maasstad', 'T', 6);
+  Object.assign(st, { dagModus: true, dag: '2027-05-01' });
+  E.werkLeeftijdenBij(d, st);
+  assert.equal(p.lft, 25);
+  // an older save of it, stored the day before his birthday, where he is 24
+  st.dag = '2027-02-28';
+  p.lft = 24;
+  st.dag = '2027-03-01';
+  E.werkLeeftijdenBij(d, st);
+  assert.equal(p.lft, 25);
+});

@@ -916,11 +916,25 @@
   }
 
   // Mean score of a club's best eleven by score.
+  // The training week asks it for every club of the world: the eleven best
+  // scores are kept in a small scratch list, highest first, and added up in
+  // that order, without a sorted copy of the squad.
+  const ELF = new Float64Array(11);
   function clubKracht(club) {
     const sp = club && Array.isArray(club.spelers) ? club.spelers : [];
     if (!sp.length) return 50;
-    const scores = sp.map((s) => (s && s.score) || 0).sort((a, b) => b - a).slice(0, 11);
-    return scores.reduce((a, b) => a + b, 0) / scores.length;
+    let n = 0;
+    for (let i = 0; i < sp.length; i++) {
+      const s = sp[i];
+      const x = (s && s.score) || 0;
+      if (n === 11 && !(x > ELF[10])) continue;
+      let j = n < 11 ? n++ : 10;
+      while (j > 0 && ELF[j - 1] < x) { ELF[j] = ELF[j - 1]; j--; }
+      ELF[j] = x;
+    }
+    let som = 0;
+    for (let i = 0; i < n; i++) som += ELF[i];
+    return som / n;
   }
 
   // Instructions of a side the computer runs, from its strength advantage d.

@@ -248,8 +248,12 @@
   // birth date as a number (NO_DATE without one, NaN for a text that is
   // not a plain date) and the age he was last given or found with. A place
   // is read again when another player stands there.
+  // An age kept is only trusted while the same game moves forward in time:
+  // another game, or an earlier date, starts the lists afresh.
   var NO_DATE = -1;
   var geboorten = new WeakMap();
+  var geboorteSt = null;
+  var geboorteDg = NaN;
   function geboorteKaart(l) {
     var g = geboorten.get(l);
     if (g === undefined) {
@@ -272,6 +276,11 @@
     var datum = Engine.peildatum(st);
     var clubs = Engine.metVrij(data);
     var dg = typeof datum === 'string' ? datumGetal(datum) : NaN;
+    if (st !== geboorteSt || !(dg >= geboorteDg)) {
+      geboorten = new WeakMap();
+      geboorteSt = st;
+    }
+    geboorteDg = dg;
     for (var i = 0; i < clubs.length; i++) {
       var c = clubs[i];
       if (!c) continue;
@@ -849,6 +858,8 @@
       eigenGroei: eigenGroei, keeperGroei: keeperGroei, risicoF: risicoF, genees: genees, blessureDuur: blessureDuur,
       plaats: plaats, dyn: dyn,
     };
+    // the thermostat has looked at every club: a piece of its own
+    yield 'training';
     var clubs = data.clubs;
     for (var i = 0; i < clubs.length; i++) {
       trainClub(w, clubs[i]);
