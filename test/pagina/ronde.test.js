@@ -181,3 +181,26 @@ test('background leagues day by day: everything open is played, a match to liste
   E.speelRest(d, st2);
   assert.ok(E.restKlaar(st2, 2));
 });
+
+test('background leagues day by day in pieces of a few full-engine matches play exactly what one call plays', () => {
+  const speel = (max) => {
+    const { Engine: E, TRIVELO_DATA: d } = pagina(6);
+    const st = E.nieuwSpel(d, 'maasstad', 'T', 3);
+    st.dagModus = true;
+    st.dag = '2026-08-08';
+    let aanroepen = 0;
+    for (;;) {
+      aanroepen++;
+      const gespeeld = E.speelRest(d, st, st.dag, max);
+      const engine = gespeeld.filter((x) => !E.snelLiga(st, x.div)).reduce((n, x) => n + x.u.length, 0);
+      assert.ok(engine <= (max || Infinity), `at most ${max} full-engine matches a call, not ${engine}`);
+      if (!max || engine < max) break;
+    }
+    return { aanroepen, rest: JSON.stringify(st.rest), dyn: JSON.stringify(st.dyn) };
+  };
+  const heel = speel(undefined);
+  const stukken = speel(2);
+  assert.ok(stukken.aanroepen > 2, 'played in several calls');
+  assert.equal(stukken.rest, heel.rest);
+  assert.equal(stukken.dyn, heel.dyn);
+});

@@ -316,24 +316,45 @@
     if (f) f(data, st, ronde);
   }
 
-  // Today's background-league matches, one league at a time: the pieces
-  // play exactly what one call for all leagues would play.
+  // Today's background-league matches, one league at a time and at most
+  // RUST_WEDSTRIJDEN full-engine matches a piece: the pieces play exactly
+  // what one call for all leagues would play, in the same order.
   var RUST_STUK = 1;
+  var RUST_WEDSTRIJDEN = 4;
   function* speelAchtergrond(data, st) {
     var f = efn('speelRest');
     if (!f) return [];
     var alle = isLijst(st.rest) ? st.rest : [];
     var gespeeld = [];
     for (var i = 0; i < alle.length; i += RUST_STUK) {
-      st.rest = alle.slice(i, i + RUST_STUK);
-      try {
-        voegToe(gespeeld, f(data, st, st.dag));
-      } finally {
-        st.rest = alle;
+      for (;;) {
+        st.rest = alle.slice(i, i + RUST_STUK);
+        var x;
+        try {
+          x = f(data, st, st.dag, RUST_WEDSTRIJDEN);
+        } finally {
+          st.rest = alle;
+        }
+        voegToe(gespeeld, x);
+        // fewer than the most a piece may play: this league is done for today
+        if (engineWedstrijden(st, x) < RUST_WEDSTRIJDEN) break;
+        yield 'rest';
       }
       if (i + RUST_STUK < alle.length) yield 'rest';
     }
     return gespeeld;
+  }
+
+  // The full-engine matches in a list of { div, r, u } that speelRest played.
+  function engineWedstrijden(st, lijst) {
+    var snel = efn('snelLiga');
+    var n = 0;
+    if (!isLijst(lijst)) return 0;
+    for (var i = 0; i < lijst.length; i++) {
+      var x = lijst[i];
+      if (x && isLijst(x.u) && !(snel && snel(st, x.div))) n += x.u.length;
+    }
+    return n;
   }
 
   function bekerVandaag(data, st) {

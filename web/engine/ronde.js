@@ -573,9 +573,15 @@
   }
 
   // Plays the background leagues up to and including a day (everything open
-  // without a day). Returns the list of { div, r, u } played.
-  function speelRest(data, st, totDag) {
+  // without a day). Returns the list of { div, r, u } played. With `max`, it
+  // stops before a full-engine match when `max` of them have been played in
+  // this call: the day loop plays a large league in pieces, and the next call
+  // goes on in the same order from where this one stopped.
+  function speelRest(data, st, totDag, max) {
     controleer(data, st, 'speelRest');
+    var limiet = typeof max === 'number' && max > 0 ? max : Infinity;
+    var teller = 0;
+    var vol = false;
     var gespeeld = [];
     var rest = isLijst(st.rest) ? st.rest : [];
     var vandaag = typeof st.dag === 'string' ? st.dag : null;
@@ -607,6 +613,8 @@
             u = { h: h, a: a, hg: q.hg, ag: q.ag };
             if (goals) u.sc = q.sc;
           } else {
+            if (teller >= limiet) { vol = true; break; }
+            teller++;
             var m = speelMatch(data, st, h, a, dag);
             Engine.dienUit(data, st, [h, a], 'competitie');
             verwerkSpelers(st, m, true, []);
@@ -622,6 +630,7 @@
         }
         if (e.uitslagen[r] === undefined || e.uitslagen[r].length < ronde.length) break;
       }
+      if (vol) break;
     }
     return gespeeld;
   }
