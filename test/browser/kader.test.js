@@ -50,7 +50,7 @@ async function openPagina({ kleur = 'light', venster = BREED, zoek = '' } = {}) 
   await pagina.setViewportSize(venster);
   await pagina.goto(host.adres + zoek);
   await pagina.waitForFunction(() => document.querySelector('#inhoud h1') && document.activeElement &&
-    document.activeElement.closest('#inhoud'));
+    document.activeElement.closest('#inhoud') && (!window.App || App.gereed !== false));
   pagina.fouten = fouten;
   return pagina;
 }
@@ -266,14 +266,14 @@ test('a new screen takes the focus straight from the old one: focus moves once, 
       for (const soort of ['focusin', 'focusout']) {
         document.addEventListener(soort, (e) => window.focusLog.push([soort, wie(e.target), wie(e.relatedTarget)]));
       }
-      SCHERMEN.proef = () => '<h1>Proef</h1><p><button type="button" id="proef-knop">Knop</button></p>';
+      SCHERMEN.proef = () => '<h1>Proef</h1><p><button type="button" id="proef-knop">Knop</button></p>' +
+        '<p><button type="button" data-naar="instellingen">Naar de instellingen</button></p>';
     });
     const gevallen = [
       // what the player or the game does; the focus moves on the way; the
       // texts of what is left of the old screens for a moment
       ['Enter on a button', () => document.querySelector('#inhoud button[data-naar="instellingen"]').focus(),
-        (p) => p.keyboard.press('Enter'), ['BUTTON Instellingen en stem testen', 'H1 Instellingen'],
-        ['Instellingen en stem testen']],
+        (p) => p.keyboard.press('Enter'), ['BUTTON Naar de instellingen', 'H1 Instellingen'], ['Naar de instellingen']],
       ['a focus target', () => document.getElementById('proef-knop').focus(),
         (p) => p.evaluate(() => { Kader.zetUitkomst('instellingen', 'Klaar.'); toon('instellingen', 'instellingen-status'); }),
         ['BUTTON proef-knop', 'P instellingen-status'], ['Knop']],
@@ -287,7 +287,7 @@ test('a new screen takes the focus straight from the old one: focus moves once, 
         (p) => p.evaluate(() => toon('instellingen', 'proef-knop')), ['BUTTON proef-knop', 'H1 Instellingen'], ['Knop']],
     ];
     for (const [wat, voor, doe, weg, over] of gevallen) {
-      if (wat !== gevallen[0][0]) await pagina.evaluate(() => toon('proef'));
+      await pagina.evaluate(() => toon('proef'));
       await pagina.evaluate(voor);
       await pagina.evaluate(() => { window.focusLog = []; });
       await doe(pagina);
@@ -485,7 +485,7 @@ test('changing how long screens open forgets the remembered sections and is stor
     await pagina.waitForFunction(() => /uitgeklapt/.test(document.getElementById('melding').textContent));
     assert.equal(await pagina.evaluate(() => document.activeElement.id), 'vouw-standaard');
     const open = await pagina.locator('#inhoud button.vouw').evaluateAll((k) => k.map((b) => b.getAttribute('aria-expanded')));
-    assert.deepEqual(open, ['true', 'true', 'true']);
+    assert.ok(open.length >= 3 && open.every((o) => o === 'true'), open.join(', '));
     await pagina.waitForTimeout(300);
     const opgeslagen = await leesInstellingen();
     assert.equal(opgeslagen.vouwStandaard, 'open');

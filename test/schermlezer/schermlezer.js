@@ -9,6 +9,7 @@ const { spawn, execFile, execFileSync } = require('node:child_process');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
+const { chromium } = require('playwright-core');
 
 const SESSIE = path.join(__dirname, 'sessie.sh');
 const NODIG = ['unshare', 'Xvfb', 'dbus-daemon', 'orca', 'chromium', 'xdotool'];
@@ -49,6 +50,7 @@ async function startSessie(adres, { wachtOp = /heading level 1/, tijd = 60000 } 
   proces.stderr.on('data', (d) => { uit += d; });
   const einde = new Promise((klaar) => proces.on('exit', klaar));
   const logPad = path.join(map, 'spraak.log');
+  let browser = null;
 
   const sessie = {
     map,
@@ -99,9 +101,21 @@ async function startSessie(adres, { wachtOp = /heading level 1/, tijd = 60000 } 
       await sessie.stil({ rust });
       return sessie.regels(vanaf);
     },
+    // Waits until `voorwaarde` (a function run in the page) holds, looked at
+    // through Chromium's debugging port: only to know when the page is ready,
+    // never to act in it.
+    async wachtInPagina(voorwaarde, max = 120000) {
+      if (!browser) {
+        const poort = fs.readFileSync(path.join(map, 'chromium', 'DevToolsActivePort'), 'utf8').split('\n')[0];
+        browser = await chromium.connectOverCDP(`http://127.0.0.1:${poort}`);
+      }
+      const pagina = browser.contexts()[0].pages()[0];
+      await pagina.waitForFunction(voorwaarde, null, { timeout: max });
+    },
     // Ends the session and everything in it; with TRIVELO_SCHERMLEZER_DEBUG
     // set the work folder (logs, Orca's debug output) is kept.
     async sluit() {
+      if (browser) await browser.close().catch(() => {});
       if (proces.exitCode === null && proces.signalCode === null) proces.kill('SIGKILL');
       await einde;
       if (process.env.TRIVELO_SCHERMLEZER_DEBUG) process.stderr.write(`schermlezersessie bewaard in ${map}\n`);

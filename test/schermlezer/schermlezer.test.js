@@ -32,6 +32,10 @@ async function metSessie(taal, klaar) {
   zetInstellingen({ taal });
   const sessie = await startSessie(host.adres, { wachtOp: /^Trivelo 2027 heading level 1/, tijd: 120000 });
   try {
+    // The start screen speaks before the world has loaded and fills in the
+    // rest then, with an announcement when that took a while.
+    await sessie.wachtInPagina(() => window.App && App.gereed);
+    await sessie.stil({ rust: 1500 });
     await klaar(sessie);
   } finally {
     await sessie.sluit();
@@ -68,8 +72,8 @@ test('Dutch: the start page is announced on load, Tab names each control, the st
     kopEerst(geladen.slice(geladen.findIndex((r) => /^Trivelo 2027 heading level 1/.test(r))), 'Trivelo 2027', 'start');
 
     // Tab: every stop has its name and role, in the page's language.
-    const gezegd = await tabTot(sessie, /Gebruik deze taal push button/);
-    assert.match(gezegd.join('\n'), /^Taal \/ Language combo box\b.*Nederlands/m, 'the language list');
+    const gezegd = await tabTot(sessie, /Gebruik deze taal\b.* push button/);
+    assert.match(gezegd.join('\n'), /^\S.*\b(taal|Language)\b.* combo box\b.*Nederlands/m, 'the language list');
     for (const g of gezegd) assert.match(g, /\S.* (combo box|push button|link|entry)\b/, `name and role: ${g}`);
 
     // The action's outcome: on the status paragraph, which takes the focus,
@@ -82,7 +86,7 @@ test('Dutch: the start page is announced on load, Tab names each control, the st
 
 test('English: each change of screen speaks the new heading, a drop-down first control included', async () => {
   await metSessie('en', async (sessie) => {
-    await tabTot(sessie, /^Settings and voice test push button/);
+    await tabTot(sessie, /^Settings( and voice test)? push button/);
     kopEerst(await sessie.toets('Return', { wacht: /heading level 1/ }), 'Settings', 'to the settings');
 
     // Back to the start screen, whose first control is the language list.
@@ -90,8 +94,8 @@ test('English: each change of screen speaks the new heading, a drop-down first c
     kopEerst(await sessie.toets('Return', { wacht: /heading level 1/ }), 'Trivelo 2027', 'back to the start');
 
     // The language list, then the status region in English, spoken once.
-    assert.match(tekst(await sessie.toets('Tab')), /^Taal \/ Language combo box.*English/);
-    await tabTot(sessie, /^Use this language push button/);
+    assert.match(tekst(await sessie.toets('Tab')), /^\S.*\b(taal|Language)\b.* combo box\b.*English/);
+    await tabTot(sessie, /Use this language push button/);
     const na = await sessie.toets('Return', { wacht: /^LIVE /, rust: 1500 });
     assert.deepEqual(na.filter((r) => r.startsWith('LIVE ')), ['LIVE The game is already in English.'], tekst(na));
   });

@@ -72,7 +72,7 @@ done
 chromium --force-renderer-accessibility --no-sandbox --no-first-run --no-default-browser-check \
   --user-data-dir="$MAP/chromium" --disable-gpu --disable-background-networking --disable-component-update \
   --disable-sync --disable-quic --disable-features=Translate,MediaRouter --password-store=basic \
-  --autoplay-policy=no-user-gesture-required --window-position=0,0 --window-size=1280,900 \
+  --autoplay-policy=no-user-gesture-required --window-position=0,0 --window-size=1280,900 --remote-debugging-port=0 \
   "$ADRES" >"$MAP/chromium.log" 2>&1 &
 
 echo "scherm $DISPLAY"
