@@ -124,8 +124,18 @@
     return t;
   }
 
-  // The leaders of the other leagues of the same country.
+  // The leaders of the other leagues of the same country; results change
+  // only when days or rounds pass, so the list is kept until then.
+  var leidersCache = { sleutel: '', html: '' };
   function leiders(s, liga) {
+    var sleutel = [liga, s.jaar, s.dag, s.ronde, Taal.nu].join('|');
+    if (leidersCache.st !== s || leidersCache.sleutel !== sleutel) {
+      leidersCache = { st: s, sleutel: sleutel, html: maakLeiders(s, liga) };
+    }
+    return leidersCache.html;
+  }
+
+  function maakLeiders(s, liga) {
     var e = E();
     var land = e.LIGAS[liga] && e.LIGAS[liga].land;
     var keys = (fn(e, 'alleLigas') ? e.alleLigas(data()) : []).filter(function (k) { return String(k) !== String(liga) && e.LIGAS[k] && e.LIGAS[k].land === land; });
