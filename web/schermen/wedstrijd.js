@@ -113,10 +113,10 @@
     var rondes = null;
     try { rondes = fn(e, 'bekerRondes') ? e.bekerRondes(s) : null; } catch (x) { rondes = null; }
     var r = rondes && v && v.ronde != null ? rondes[v.ronde] : null;
-    var n = r && (r.naam || r.n);
-    if (Array.isArray(n)) return L(n[0], n[1]);
-    if (n && typeof n === 'object' && n.nl) return L(n.nl, n.en || n.nl);
-    return n ? String(n) : '';
+    var n = r && (r.naam || r.n || (Array.isArray(r) ? r[0] : null));
+    if (!n) return '';
+    // the cup keeps its round names in Dutch; the competition screens name them in both languages
+    return typeof K.bekerRonde === 'function' ? K.bekerRonde(n) : String(n);
   }
 
   function bekerNaamVan(s) {
