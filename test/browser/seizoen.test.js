@@ -348,8 +348,7 @@ test('round by round without a calendar: the overview leads to the match, no day
   assert.equal(await p.$('#dag-kop'), null, 'no day section');
   for (let r = 1; r <= 2; r++) {
     await druk(p, '#b-naarwedstrijd');
-    await p.waitForSelector('#b-overslaan');
-    await slaOver(p);
+    await slaOver(p);   // completes the line-up first when it is not valid
     assert.equal((await stand(p)).ronde, r);
   }
   assert.deepEqual(p.fouten, []);

@@ -163,9 +163,11 @@ test('a computer voice that twice does not start: speech is given up, with one m
   assert.equal(meldingen.length, 1, 'one message');
   assert.match(meldingen[0], /De commentatorstem geeft geen geluid: de spraak van de browser reageert niet\. Het commentaar gaat nu via je schermlezer\.|The commentator voice is producing no sound: the browser's speech is not responding\. The commentary now goes through your screen reader\./);
   assert.equal(await zeg(pagina, 'Twee.', 500), false);
-  const later = await pagina.evaluate(() => ({ pogingen: window.__spraak.gesproken.length, log: window.__haken.log.length }));
+  const later = await pagina.evaluate(() => ({ pogingen: window.__spraak.gesproken.length, log: window.__haken.log.slice() }));
   assert.equal(later.pogingen, 2, 'no voice is tried any more');
-  assert.equal(later.log, na.log.length, 'and nothing more is logged');
+  // other parts of the page (the sound loading) may log meanwhile; speech logs nothing more
+  const spraakRegels = (l) => l.filter((r) => /^spraak|stem/.test(r));
+  assert.deepEqual(spraakRegels(later.log), spraakRegels(na.log), 'and speech logs nothing more');
   await pagina.close();
 });
 
