@@ -8,6 +8,7 @@ const test = require('node:test');
 const assert = require('node:assert/strict');
 const { startHost } = require('../gastheer');
 const { startBrowser, axe } = require('./browser');
+const { luisterMee } = require('./speler');
 
 let host;
 let browser;
@@ -21,19 +22,6 @@ test.after(async () => {
   if (browser) await browser.sluit();
   if (host) await host.stop();
 });
-
-// Everything put into the two live regions, in order.
-function luisterMee() {
-  window.__gehoord = [];
-  new MutationObserver(() => {
-    for (const id of ['melding', 'live']) {
-      const el = document.getElementById(id);
-      const t = el && el.textContent;
-      if (t && el.__laatst !== t) window.__gehoord.push([id, t]);
-      if (el) el.__laatst = t;
-    }
-  }).observe(document, { subtree: true, childList: true, characterData: true });
-}
 
 async function openPagina() {
   const p = await browser.context.newPage();
