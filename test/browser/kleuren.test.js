@@ -194,25 +194,30 @@ function knipFouten() {
 // ---- the walk --------------------------------------------------------------------------
 
 // The screens in the order a new manager meets them: how to get there from
-// the screen before, and the screen name the frame must then show.
+// the screen before, the screen the frame then shows, and what is on it.
 const SCHERMEN = [
-  ['start, a new game', async () => {}, 'start'],
+  ['start, a new game', async () => {}, 'start', '#b-nieuw'],
   ['overview', async (p) => {
     await p.fill('#naam', 'Kleur');
     await p.focus('#b-nieuw');
     await p.keyboard.press('Enter');
-  }, 'overzicht'],
-  ['squad', (p) => menu(p, 'selectie'), 'selectie'],
-  ['line-up and tactics', (p) => menu(p, 'opstelling'), 'opstelling'],
-  ['league table', (p) => menu(p, 'stand'), 'stand'],
-  ['match screen before kick-off', async (p) => {
+  }, 'overzicht', '#b-doorgaan'],
+  ['squad', (p) => menu(p, 'selectie'), 'selectie', 'table'],
+  ['line-up and tactics', (p) => menu(p, 'opstelling'), 'opstelling', 'select'],
+  ['league table', (p) => menu(p, 'stand'), 'stand', 'tr.eigen'],
+  ['match day, a place in the line-up left empty', async (p) => {
     await p.evaluate(async () => {
       while (!Engine.DAG.wedstrijdVandaag(Kader.spel())) await Kader.ACTIES.doorgaan();
+      Kader.spel().opstelling.basis[10] = null;
     });
     await menu(p, 'wedstrijd');
-  }, 'wedstrijd'],
-  ['settings', (p) => menu(p, 'instellingen'), 'instellingen'],
-  ['start with a game', (p) => menu(p, 'start'), 'start'],
+  }, 'wedstrijd', '.waarschuwing #b-aanvullen'],
+  ['match screen before kick-off', async (p) => {
+    await p.focus('#b-aanvullen');
+    await p.keyboard.press('Enter');
+  }, 'wedstrijd', '#b-aftrap'],
+  ['settings', (p) => menu(p, 'instellingen'), 'instellingen', '#vouw-standaard'],
+  ['start with a game', (p) => menu(p, 'start'), 'start', '#b-nieuw'],
 ];
 
 // Opens a screen through its menu entry, by keyboard.
@@ -235,10 +240,11 @@ for (const schema of ['light', 'dark']) {
     try {
       assert.equal(await p.evaluate(() => matchMedia('(forced-colors: active)').matches), true);
       const gezien = {};
-      for (const [wat, erheen, naam] of SCHERMEN) {
+      for (const [wat, erheen, naam, kenmerk] of SCHERMEN) {
         await erheen(p);
-        await p.waitForFunction((n) => Kader.toestand.scherm === n && App.gereed &&
-          document.querySelectorAll('#inhoud > *').length === 1, naam, { timeout: 60000 });
+        await p.waitForFunction(([n, k]) => Kader.toestand.scherm === n && App.gereed &&
+          document.querySelectorAll('#inhoud > *').length === 1 && document.querySelector('#inhoud ' + k),
+        [naam, kenmerk], { timeout: 60000 });
         // The player arrives by keyboard: the focus is shown from here on.
         await p.keyboard.press('Tab');
         const betekenis = await p.evaluate(betekenisFouten);
@@ -252,7 +258,7 @@ for (const schema of ['light', 'dark']) {
         assert.deepEqual(v, [], `${schema} ${wat}: ${JSON.stringify(v, null, 1)}`);
       }
       // The walk met every kind of mark at least once, so none was checked on nothing.
-      for (const k of ['vouw', 'huidig', 'eigen', 'hoofd']) assert.ok(gezien[k] > 0, `${schema}: no ${k} seen`);
+      for (const k of ['vouw', 'huidig', 'eigen', 'waarschuwing', 'hoofd']) assert.ok(gezien[k] > 0, `${schema}: no ${k} seen`);
       assert.deepEqual(fouten, []);
     } finally {
       await p.close();
