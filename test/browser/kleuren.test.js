@@ -102,6 +102,7 @@ function betekenisFouten() {
         breed: parseFloat(c.borderLeftWidth) };
     }
     knop.setAttribute('aria-expanded', stand);
+    for (const a of document.getAnimations()) a.finish();
     const achter = getComputedStyle(knop).backgroundColor;
     const v = vorm.false;
     if (v.breed < 4 || leeg(v.links) || v.links === achter) fouten.push('section marker invisible: ' + JSON.stringify(v));
@@ -153,6 +154,18 @@ function betekenisFouten() {
     const c = getComputedStyle(k);
     if (parseFloat(c.opacity) < 1 || (gewoon && c.color === getComputedStyle(gewoon).color)) {
       fouten.push('disabled button unreadable or unmarked: ' + c.color + ' ' + c.opacity);
+    }
+  }
+  // A pressed or chosen state drawn by the page (not a native control) against
+  // its neighbour that is not.
+  for (const [staat, ja, nee] of [['aria-pressed', 'true', 'false'], ['aria-selected', 'true', 'false'],
+    ['aria-checked', 'true', 'false']]) {
+    for (const el of document.querySelectorAll(`[${staat}="${ja}"]:not(input)`)) {
+      const buur = el.parentElement.closest('[role], ul, ol, div, p') || el.parentElement;
+      const ander = buur.querySelector(`[${staat}="${nee}"]`);
+      if (ander && kenmerk(getComputedStyle(el)) === kenmerk(getComputedStyle(ander))) {
+        fouten.push(staat + ' marked by colour only: ' + kenmerk(getComputedStyle(el)));
+      }
     }
   }
   return { fouten, gezien };
