@@ -8,6 +8,7 @@ const test = require('node:test');
 const assert = require('node:assert/strict');
 const { startHost } = require('../gastheer');
 const { startBrowser } = require('./browser');
+const { nepSpraak } = require('./speler');
 
 let host;
 let browser;
@@ -21,54 +22,6 @@ test.after(async () => {
   if (browser) await browser.sluit();
   if (host) await host.stop();
 });
-
-// The fake synthesis: `__spraak.gedrag[uri]` is "ok" (starts after 20 ms,
-// ends after a time that grows with the text), "network" (an error after
-// 30 ms) or "stil" (never starts). Every utterance is recorded.
-function nepSpraak(stemmen) {
-  const gedrag = Object.create(null);
-  const gesproken = [];
-  let huidig = null;
-  const synth = {
-    speaking: false, pending: false, paused: false,
-    getVoices: () => stemmen,
-    speak(u) {
-      const g = gedrag[u.voice.voiceURI] || 'ok';
-      gesproken.push({ stem: u.voice.voiceURI, tekst: u.text, toonhoogte: u.pitch });
-      huidig = u;
-      synth.speaking = true;
-      if (g === 'ok') {
-        setTimeout(() => {
-          if (huidig !== u) return;
-          u.onstart({});
-          setTimeout(() => {
-            if (huidig !== u) return;
-            huidig = null;
-            synth.speaking = false;
-            u.onend({});
-          }, 200 + 10 * u.text.length);
-        }, 20);
-      } else if (g === 'network') {
-        setTimeout(() => {
-          if (huidig !== u) return;
-          huidig = null;
-          synth.speaking = false;
-          u.onerror({ error: 'network' });
-        }, 30);
-      }
-    },
-    cancel() {
-      const u = huidig;
-      huidig = null;
-      synth.speaking = false;
-      if (u) setTimeout(() => u.onerror({ error: 'canceled' }), 0);
-    },
-    pause() {}, resume() {}, addEventListener() {},
-  };
-  Object.defineProperty(window, 'speechSynthesis', { value: synth, configurable: true });
-  window.SpeechSynthesisUtterance = function (t) { this.text = t; };
-  window.__spraak = { gedrag, gesproken };
-}
 
 const ONLINE = { voiceURI: 'fenna-online', name: 'Microsoft Fenna Online (Natural) - Dutch (Netherlands)', lang: 'nl-NL', localService: false };
 const LOKAAL = { voiceURI: 'frank', name: 'Microsoft Frank - Dutch (Netherlands)', lang: 'nl-NL', localService: true };

@@ -560,7 +560,7 @@ var Spraak = (function () {
         noteer(v, 'test gelukt');
         return { ok: true };
       }
-      if (r === null) return { fout: L('de test is afgebroken', 'the test was interrupted') };
+      if (r === null) return { fout: L('de test is afgebroken', 'the test was interrupted'), afgebroken: true };
       var reden = r && r.fout ? r.fout : 'synthesis-failed';
       var s2 = stand(v);
       s2.uit = true;
