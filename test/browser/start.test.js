@@ -29,17 +29,19 @@ test.after(async () => {
 });
 
 // Installed before the page's scripts: what the page was like at the moment
-// its first heading got the focus, and every announcement in order.
+// its first heading got the focus, how often a heading got it, what the
+// start screen was like when the screens first drew it, and every
+// announcement in order.
 function waarneming() {
   window.__meldingen = [];
+  window.__kopFocus = 0;
   document.addEventListener('focusin', (e) => {
     const t = e.target;
-    if (window.__bijKop || !t || t.tagName !== 'H1') return;
-    const laden = document.getElementById('start-laden');
+    if (!t || t.tagName !== 'H1') return;
+    window.__kopFocus++;
+    if (window.__bijKop) return;
     window.__bijKop = {
-      kop: t.textContent, inMain: !!t.closest('#inhoud'), wereld: typeof TRIVELO_DATA, opslag: !!(window.App && App.gereed),
-      laden: laden ? [laden.getAttribute('role'), laden.textContent] : null,
-      kleinePrint: document.getElementById('start-klein').textContent,
+      kop: t.textContent, inMain: !!t.closest('#inhoud'), wereld: typeof TRIVELO_DATA, schermen: typeof Kader,
     };
   }, true);
   // The region is emptied before every announcement: each filling is one.
@@ -49,6 +51,14 @@ function waarneming() {
     const t = el ? el.textContent : '';
     if (t !== nu && t !== '') window.__meldingen.push(t);
     nu = t;
+    const laden = document.getElementById('start-laden');
+    if (laden && !window.__bijLaden) {
+      window.__bijLaden = {
+        laden: [laden.getAttribute('role'), laden.textContent], wereld: typeof TRIVELO_DATA,
+        focus: document.activeElement.tagName + ' ' + document.activeElement.textContent,
+        kleinePrint: document.getElementById('start-klein').textContent,
+      };
+    }
   }).observe(document, { subtree: true, childList: true, characterData: true });
 }
 
@@ -71,17 +81,21 @@ async function open({ vertraging = 0, breek = false } = {}) {
   return pagina;
 }
 
-test('the heading has the focus before the world is loaded; what waited is filled in around it', async () => {
+test('the heading has the focus before any screen script has run; the start screen is filled in around it', async () => {
   const pagina = await open();
   try {
-    const bijKop = await pagina.evaluate(() => window.__bijKop);
-    assert.deepEqual(bijKop, {
-      kop: 'Trivelo 2027', inMain: true, wereld: 'undefined', opslag: false,
-      laden: ['status', 'Even geduld: de spelwereld met alle clubs en spelers wordt geladen.'],
+    // the heading is in the page itself
+    assert.deepEqual(await pagina.evaluate(() => window.__bijKop),
+      { kop: 'Trivelo 2027', inMain: true, wereld: 'undefined', schermen: 'undefined' });
+    // the screens' first drawing: the waiting line, the focus still on the heading
+    const bijLaden = await pagina.evaluate(() => window.__bijLaden);
+    assert.deepEqual(bijLaden, {
+      laden: ['status', 'Even geduld: de spelwereld met alle clubs en spelers wordt geladen.'], wereld: 'undefined',
+      focus: 'H1 Trivelo 2027',
       // the figures come with the world's small script, before the world itself
-      kleinePrint: bijKop.kleinePrint,
+      kleinePrint: bijLaden.kleinePrint,
     });
-    assert.match(bijKop.kleinePrint, /^Selecties volgens de stand van 8 oktober 2026\. [1-9]\d* clubs in [1-9]\d* competities uit [1-9]\d* landen\./);
+    assert.match(bijLaden.kleinePrint, /^Selecties volgens de stand van 8 oktober 2026\. [1-9]\d* clubs in [1-9]\d* competities uit [1-9]\d* landen\./);
     const na = await pagina.evaluate(() => ({
       focus: document.activeElement.tagName + ' ' + document.activeElement.textContent,
       laden: !!document.getElementById('start-laden'),
@@ -93,12 +107,13 @@ test('the heading has the focus before the world is loaded; what waited is fille
       oud: Object.keys(TRIVELO_OUD).length > 0,
       meldingen: window.__meldingen,
     }));
-    // The focus stayed on the heading; the waiting line made room for the rest.
+    // The focus stayed on the heading, which got it once; the waiting line made room for the rest.
     assert.equal(na.focus, 'H1 Trivelo 2027');
+    assert.equal(await pagina.evaluate(() => window.__kopFocus), 1);
     assert.equal(na.laden, false);
     assert.equal(na.koppen[na.koppen.length - 1], 'Meer', na.koppen.join());
     assert.equal(na.instellingen, true);
-    assert.equal(na.kleinePrint, bijKop.kleinePrint);
+    assert.equal(na.kleinePrint, bijLaden.kleinePrint);
     assert.equal(na.index, true);
     assert.equal(na.oud, true);
     // Ready within the first second: nothing announced; later: one short sentence.

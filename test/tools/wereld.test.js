@@ -42,11 +42,11 @@ test('the generator writes the recorded files, byte for byte, whatever the time 
   assert.deepEqual(fs.readdirSync(eerste).sort(), namen);
 });
 
-test('the page preloads the files the generated scripts name, and its small script tells the figures the world has', () => {
+test('the generated scripts name the files the page serves, and the small script tells the figures the world has', () => {
   const ctx = laadPagina({ vervang: { 'data.js': path.join(eerste, 'data.js'), 'oudspelers.js': path.join(eerste, 'oudspelers.js') } });
-  const html = fs.readFileSync(path.join(WEB, 'index.html'), 'utf8');
-  const voorgeladen = [...html.matchAll(/<link rel="preload" href="([^"]+)" as="fetch" crossorigin>/g)].map((m) => m[1]);
-  assert.deepEqual(voorgeladen, [ctx.TRIVELO_WERELD.bestand, ctx.TRIVELO_OUD_BRON.bestand]);
+  for (const bestand of [ctx.TRIVELO_WERELD.bestand, ctx.TRIVELO_OUD_BRON.bestand]) {
+    assert.ok(fs.existsSync(path.join(WEB, bestand)), bestand);
+  }
   // Before the world is loaded the start screen shows these figures.
   assert.deepEqual({ ...ctx.TRIVELO_WERELD.cijfers }, { ...ctx.Engine.wereldCijfers(ctx.TRIVELO_DATA) });
   assert.equal(ctx.TRIVELO_WERELD.seizoen, ctx.TRIVELO_DATA.seizoen);

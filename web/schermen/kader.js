@@ -240,6 +240,18 @@ var Kader = (function () {
     return new Promise(function (klaar) { setTimeout(klaar, duur(ms)); });
   }
 
+  // Resolves once the page has drawn the current screen (the next frame), so
+  // heavy work after it does not hold back what the player sees and hears. A
+  // hidden page draws no frames: a short timer goes on without them.
+  function naTekenen() {
+    return new Promise(function (klaar) {
+      var gedaan = false;
+      var verder = function () { if (!gedaan) { gedaan = true; setTimeout(klaar, 0); } };
+      if (typeof requestAnimationFrame === 'function') requestAnimationFrame(verder);
+      setTimeout(verder, 50);
+    });
+  }
+
   // Like `wacht`, but `wek` ends it at once; resolves with true when woken.
   function slaap(ms) {
     return new Promise(function (klaar) {
@@ -766,6 +778,28 @@ var Kader = (function () {
         : L('Naar het beginscherm', 'Go to the start screen')) + '</button></p>';
   }
 
+  // The page arrives with the start screen's heading alone (`#schil`), which
+  // takes the focus before any script of the screens has loaded. The first
+  // screen drawn with the same heading fills that section in around it, so
+  // the focus and what the screen reader has said stay as they are. Returns
+  // the filled-in section, or null when the new screen is drawn as usual
+  // (the heading section then goes with the old screens).
+  function vulSchil(hoofd, vak, focusId) {
+    var schil = document.getElementById('schil');
+    if (!schil || !hoofd.contains(schil)) return null;
+    schil.removeAttribute('id');
+    var oudKop = schil.querySelector('h1');
+    var nieuwKop = vak.querySelector('h1');
+    if (focusId || !oudKop || !nieuwKop || nieuwKop.parentNode !== vak || document.activeElement !== oudKop ||
+      oudKop.textContent !== nieuwKop.textContent) return null;
+    Array.prototype.slice.call(schil.childNodes).forEach(function (n) { if (n !== oudKop) schil.removeChild(n); });
+    Array.prototype.slice.call(nieuwKop.attributes).forEach(function (a) { oudKop.setAttribute(a.name, a.value); });
+    while (vak.firstChild !== nieuwKop) schil.insertBefore(vak.firstChild, oudKop);
+    vak.removeChild(nieuwKop);
+    while (vak.firstChild) schil.appendChild(vak.firstChild);
+    return schil;
+  }
+
   // Draws a screen and puts the focus on the element with the given id, or
   // on the screen's level-1 heading.
   function toon(naam, focusId) {
@@ -811,11 +845,13 @@ var Kader = (function () {
     var vak = document.createElement('section');
     vak.className = 'schermvak';
     vak.innerHTML = filter(inhoud == null ? '' : String(inhoud), wedstrijdScherm ? toestand.W : null);
-    hoofd.insertBefore(vak, hoofd.firstChild);
+    var schil = vulSchil(hoofd, vak, focusId);
+    if (schil) vak = schil;
+    else hoofd.insertBefore(vak, hoofd.firstChild);
     document.title = filter(titel(doel), wedstrijdScherm ? toestand.W : null) + TITEL_ACHTER;
     tekenMenu();
     if (!NIET_INKLAPBAAR.has(doel)) maakInklapbaar(vak, doel);
-    plaatsFocus(hoofd, vak, focusId);
+    if (!schil) plaatsFocus(hoofd, vak, focusId);
     ruimOudeSchermenOp(hoofd, vak, vorige);
     if (doel === 'live') zetBeeldOp();
   }
@@ -1081,6 +1117,7 @@ var Kader = (function () {
     vakOpen: vakOpen,
     esc: esc,
     wacht: wacht,
+    naTekenen: naTekenen,
     slaap: slaap,
     wek: wek,
     sneltoetsVoor: sneltoetsVoor,
