@@ -2,8 +2,10 @@
 /* Match day in Chromium against the real game program, on the full world:
      stap      one live step: the engine's step, its commentary lines, the
                report and the score line on the live screen
-     overslaan skipping a match: from the button to the result screen drawn,
-               the match played out and processed by its competition, saved
+     overslaan skipping a match: from the button to the frame that shows the
+               result screen, the match played out and processed by its
+               competition (the save follows that frame; its time is shown
+               under "delen")
    A new day-by-day game is made for a club of the top league and moved to its
    first match day before anything is measured. Prints per run and the median
    and best. Needs the build (scripts/bouw.sh). Use: node bench/wedstrijddag.js [runs] */
@@ -68,9 +70,17 @@ async function eenRun(browser, host) {
     };
     meet(Engine, 'bereidRondeVoor', 'bereid'); meet(Engine, 'verwerkRonde', 'verwerk'); meet(Engine, 'maakWedstrijd', 'maak');
     meet(Opslag, 'bewaarSpel', 'bewaar'); meet(Kader, 'toon', 'toon'); if (Engine.DAG) meet(Engine.DAG, 'naarWedstrijd', 'naarWedstrijd');
+    // the moment the result screen is in the page, and the frame that shows it
+    new MutationObserver((_, mo) => {
+      if (!document.getElementById('b-naoverzicht')) return;
+      mo.disconnect();
+      window.__getekend = performance.now();
+      requestAnimationFrame(() => { window.__getoond = performance.now(); });
+    }).observe(document.getElementById('inhoud'), { childList: true, subtree: true });
     window.__t = performance.now(); document.getElementById('b-overslaan').click(); });
   await p.waitForSelector('#b-naoverzicht', { timeout: 120000 });
-  const overslaan = await p.evaluate(() => performance.now() - window.__t);
+  await p.waitForFunction(() => window.__getoond, null, { timeout: 120000 });
+  const overslaan = await p.evaluate(() => window.__getoond - window.__t);
   console.log('  delen:', JSON.stringify(await p.evaluate(() => window.__duur), (k, v) => typeof v === 'number' ? Math.round(v) : v));
   await p.close();
   return { stap, overslaan, wand: Date.now() - t0 };

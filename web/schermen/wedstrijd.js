@@ -703,7 +703,12 @@
       h += '<p>' + esc(L('De assistent speelt de wedstrijd uit. Even geduld.', 'The assistant is playing the match to its end. One moment.')) + '</p>';
       return h;
     }
-    h += '<div class="rij" role="application" aria-label="' + esc(L('Wedstrijdbediening', 'Match controls')) + '">' +
+    // The application role lets the letters through to the page in screen
+    // readers that honour it; the toolbar inside it does the same for Orca,
+    // which stays in browse mode on a button in an application and would take
+    // each letter as a jump of its own, but switches to focus mode on a
+    // button in a toolbar.
+    h += '<div role="application" aria-label="' + esc(L('Wedstrijdbediening', 'Match controls')) + '"><div class="rij" role="toolbar">' +
       knop('b-pauze', 'pauze', 'p', pauzeLabel(Wx)) + ' ' +
       knop('b-stand', 'standTijd', 's', L('Stand en tijd (S)', 'Score and time (S)')) + ' ' +
       knop('b-herhaal', 'herhaal', 'h', L('Herhaal laatste commentaar (H)', 'Repeat last commentary (H)')) + ' ' +
@@ -712,7 +717,7 @@
       knop('b-tactiek', 'tactiek', 'w', L('Wissels en tactiek (W)', 'Substitutions and tactics (W)')) + ' ' +
       knop('b-detail', 'detail', 'd', detailLabel()) + ' ' +
       (pagina('Beeld') ? knop('b-beeld', 'beeldWissel', 'b', inst().beeldStijl === 'uit' ? L('Beeld aan (B)', 'View on (B)') : L('Beeld uit (B)', 'View off (B)')) + ' ' : '') +
-      knop('b-rest', 'slaRestOver', '', L('Sla de rest over', 'Skip the rest')) + '</div>';
+      knop('b-rest', 'slaRestOver', '', L('Sla de rest over', 'Skip the rest')) + '</div></div>';
     h += '<div id="beeld"></div>';
     h += '<section id="tactiek" class="kaart"' + (Wx.tactiekReden ? '' : ' hidden') + '>' +
       (Wx.tactiekReden ? tactiekPaneel(Wx) : '') + '</section>';
@@ -845,9 +850,9 @@
 
   // Says one line: through the commentator voice, or in the live region.
   async function zegRegel(Wx, r) {
-    Wx.laatste = r;
     var tekst = Taal.V ? Taal.V(r.t, Wx) : r.t;
     if (metStem()) {
+      Wx.laatste = r;
       var Sp = pagina('Spraak');
       var delen = delenVan(r);
       for (var i = 0; i < delen.length; i++) {
@@ -870,6 +875,9 @@
     if (el) el.textContent = '';
     await K.wacht(LIVE_LEEG);
     if (!actueel(Wx)) return;
+    // Only a line that is shown is the last line: one abandoned by a pause
+    // before it reached the live region was never heard.
+    Wx.laatste = r;
     if (el) el.textContent = tekst;
     var d = delenVan(r);
     speelGeluid(d[0].geluid);
@@ -1228,8 +1236,10 @@
       log('einde wedstrijd: verwerken mislukt: ' + (e && e.stack ? e.stack : e));
     }
     delete s.aftrap;
-    // the save is on its way (writes go out in order); the result need not wait for it
-    var bewaard = bewaar();
+    // Packing the game for the save takes a while: the result is drawn and
+    // announced first, the save follows once the page has shown it. Writes go
+    // out in order, so a later save (Continue) never overtakes this one.
+    var bewaard = W() === Wx ? K.naTekenen().then(bewaar) : bewaar();
     if (W() !== Wx) return bewaard;
     K.toon('uitslag');
     var G = pagina('Geluid');
