@@ -123,6 +123,7 @@ for (const g of GEVALLEN) {
       await wachtOpVraag(p, /Hoorde je de testzin\?|Did you hear the test sentence\?/);
       if (g.axe) assert.deepEqual(await axe(p), [], 'the settings screen with the question open');
       await antwoord(p, g.antwoorden[0]);
+      assert.equal((await actief(p)).id, 'k-diag-bezig', 'the focus stays in the diagnosis while the crowd starts');
     }
     await wachtOpVraag(p, /Hoorde je het juichende publiek\?|Did you hear the cheering crowd\?/);
     await antwoord(p, g.antwoorden[1]);

@@ -225,7 +225,7 @@
   function diagnoseMarkup() {
     if (!diag) return '';
     var h = '<h3 id="k-diag-kop">' + esc(L('Diagnose van stem en geluid', 'Voice and sound diagnosis')) + '</h3>';
-    if (diag.stap === 'bezig') return h + '<p id="k-diag-bezig">' + esc(diag.bezig) + '</p>';
+    if (diag.stap === 'bezig') return h + '<p id="k-diag-bezig" tabindex="-1">' + esc(diag.bezig) + '</p>';
     if (diag.stap === 'stemVraag') return h + vraagMarkup('stem', L('Hoorde je de testzin?', 'Did you hear the test sentence?'));
     if (diag.stap === 'publiekVraag') {
       return h + vraagMarkup('publiek', L('Hoorde je het juichende publiek?', 'Did you hear the cheering crowd?'));
@@ -237,11 +237,15 @@
 
   // Shows the diagnosis where it is on the screen (the rest of the screen
   // stays as it is) and puts the focus on the element with the given id.
+  // A focus inside the old content (the answer just pressed) is not lost:
+  // it goes to what replaces it.
   function toonDiag(focusId) {
     var plek = document.getElementById('k-diag');
     if (!plek) return;
+    var binnen = plek.contains(document.activeElement);
     plek.innerHTML = diagnoseMarkup();
     var el = focusId ? document.getElementById(focusId) : null;
+    if (!el && binnen) el = document.getElementById('k-diag-bezig');
     if (el) el.focus();
   }
 
