@@ -101,6 +101,22 @@ async function startSessie(adres, { wachtOp = /heading level 1/, tijd = 60000 } 
       await sessie.stil({ rust });
       return sessie.regels(vanaf);
     },
+    // Types text as a player does, key by key, into whatever has the focus.
+    async typ(tekst) {
+      await new Promise((klaar, weiger) => execFile('xdotool', ['type', '--delay', '40', tekst],
+        { env: { ...process.env, DISPLAY: sessie.scherm } }, (e) => (e ? weiger(e) : klaar())));
+      await sessie.stil({ rust: 400 });
+    },
+    // Presses `toets` (Tab, shift+Tab) until Orca names the control `doel`;
+    // resolves with what each press made it say, one text per press.
+    async tabTot(doel, { toets = 'Tab', max = 15, rust } = {}) {
+      const gezegd = [];
+      for (let i = 0; i < max; i++) {
+        gezegd.push((await sessie.toets(toets, { rust })).join(' | '));
+        if (doel.test(gezegd[gezegd.length - 1])) return gezegd;
+      }
+      throw new Error(`${toets} bereikte ${doel} niet; Orca zei:\n${gezegd.join('\n')}`);
+    },
     // Waits until `voorwaarde` (a function run in the page) holds, looked at
     // through Chromium's debugging port: only to know when the page is ready,
     // never to act in it.

@@ -44,16 +44,6 @@ async function metSessie(taal, klaar) {
 
 const tekst = (regels) => regels.join(' | ');
 
-// Presses Tab until Orca names the control `doel`; returns what each Tab made it say.
-async function tabTot(sessie, doel, max = 15) {
-  const gezegd = [];
-  for (let i = 0; i < max; i++) {
-    gezegd.push(tekst(await sessie.toets('Tab')));
-    if (doel.test(gezegd[gezegd.length - 1])) return gezegd;
-  }
-  assert.fail(`Tab bereikte ${doel} niet; Orca zei:\n${gezegd.join('\n')}`);
-}
-
 // After a change of screen Orca speaks the new heading first, and stays on it:
 // nothing pulls it on to a control of the new screen.
 function kopEerst(gezegd, kop, wat) {
@@ -72,7 +62,7 @@ test('Dutch: the start page is announced on load, Tab names each control, the st
     kopEerst(geladen.slice(geladen.findIndex((r) => /^Trivelo 2027 heading level 1/.test(r))), 'Trivelo 2027', 'start');
 
     // Tab: every stop has its name and role, in the page's language.
-    const gezegd = await tabTot(sessie, /Gebruik deze taal\b.* push button/);
+    const gezegd = await sessie.tabTot(/Gebruik deze taal\b.* push button/);
     assert.match(gezegd.join('\n'), /^\S.*\b(taal|Language)\b.* combo box\b.*Nederlands/m, 'the language list');
     for (const g of gezegd) assert.match(g, /\S.* (combo box|push button|link|entry)\b/, `name and role: ${g}`);
 
@@ -86,16 +76,16 @@ test('Dutch: the start page is announced on load, Tab names each control, the st
 
 test('English: each change of screen speaks the new heading, a drop-down first control included', async () => {
   await metSessie('en', async (sessie) => {
-    await tabTot(sessie, /^Settings( and voice test)? push button/);
+    await sessie.tabTot(/^Settings( and voice test)? push button/);
     kopEerst(await sessie.toets('Return', { wacht: /heading level 1/ }), 'Settings', 'to the settings');
 
     // Back to the start screen, whose first control is the language list.
-    await tabTot(sessie, /^Back to the start screen push button/);
+    await sessie.tabTot(/^Back to the start screen push button/);
     kopEerst(await sessie.toets('Return', { wacht: /heading level 1/ }), 'Trivelo 2027', 'back to the start');
 
     // The language list, then the status region in English, spoken once.
     assert.match(tekst(await sessie.toets('Tab')), /^\S.*\b(taal|Language)\b.* combo box\b.*English/);
-    await tabTot(sessie, /Use this language push button/);
+    await sessie.tabTot(/Use this language push button/);
     const na = await sessie.toets('Return', { wacht: /^LIVE /, rust: 1500 });
     assert.deepEqual(na.filter((r) => r.startsWith('LIVE ')), ['LIVE The game is already in English.'], tekst(na));
   });
