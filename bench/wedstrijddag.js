@@ -22,7 +22,8 @@ function mediaan(l) {
 async function eenRun(browser, host) {
   const p = await browser.context.newPage();
   await p.goto(host.adres + '?test=1');
-  await p.waitForFunction(() => typeof TRIVELO_DATA !== 'undefined' && TRIVELO_DATA && Kader.wedstrijd, null, { timeout: 60000 });
+  // the page's own start (world, settings, stored game) is over before the game is set
+  await p.waitForFunction(() => window.App && App.gereed && Kader.wedstrijd, null, { timeout: 60000 });
   await p.evaluate(() => {
     const club = TRIVELO_DATA.clubs.find((c) => c.divisie === 1);
     const st = Engine.nieuwSpel(TRIVELO_DATA, club.id, 'Meting');
