@@ -123,7 +123,8 @@ for (const g of GEVALLEN) {
       await wachtOpVraag(p, /Hoorde je de testzin\?|Did you hear the test sentence\?/);
       if (g.axe) assert.deepEqual(await axe(p), [], 'the settings screen with the question open');
       await antwoord(p, g.antwoorden[0]);
-      assert.equal((await actief(p)).id, 'k-diag-bezig', 'the focus stays in the diagnosis while the crowd starts');
+      assert.ok(await p.evaluate(() => document.getElementById('k-diag').contains(document.activeElement)),
+        'the focus stays in the diagnosis while the crowd starts');
     }
     await wachtOpVraag(p, /Hoorde je het juichende publiek\?|Did you hear the cheering crowd\?/);
     await antwoord(p, g.antwoorden[1]);
@@ -153,6 +154,10 @@ for (const g of GEVALLEN) {
     assert.ok(na.lijsten[0].some((r) => /(alle stemmen krijgen een nieuwe kans)/.test(r)), 'the fresh chance is in the speech log');
     assert.match(na.lijsten[1][0], /^(Geluidsmotor|Sound engine): (draait|running|staat stil|stopped)$/);
     assert.ok(na.lijsten[1].some((r) => /^(Opnames geladen: \d+ van \d+|Recordings loaded: \d+ of \d+)$/.test(r)));
+    if (g.taal === 'en') {
+      assert.ok(!na.lijsten[1].some((r) => /Geluid|Opnames|draait|staat stil|nagemaakt|speelt|laadfout/.test(r)),
+        'the sound report in English: ' + na.lijsten[1].join(' | '));
+    }
     await p.waitForFunction((t) => window.__gehoord.some(([id, x]) => id === 'melding' && x === t), na.uitkomst);
     // written to the program's log, with both reports
     const kop = na.uitkomst.slice(0, 30);

@@ -312,7 +312,6 @@
       var ander = Sp.huidigeStem();
       s.ander = ander ? Sp.korteNaam(ander) : '';
     } else {
-      s.uitvoerWas = i.uitvoer;
       i.uitvoer = 'schermlezer';
     }
     return K.bewaarInstellingen().then(function (ok) { s.nietBewaard = !ok; });
@@ -347,10 +346,12 @@
     var nr = Number(knop.getAttribute('data-nr'));
     var vraag = knop.getAttribute('data-vraag');
     var antwoord = knop.getAttribute('data-antwoord');
-    if (!actueel(nr) || diag.stap !== vraag + 'Vraag') {
+    if (!actueel(nr)) {
       K.melding(L('Deze vraag hoort bij een eerdere diagnose.', 'This question belongs to an earlier diagnosis.'));
       return null;
     }
+    if (diag.stap !== vraag + 'Vraag') return null;   // already answered
+    diag.stap = 'bezig';
     if (vraag === 'stem') {
       if (antwoord === 'opnieuw') {
         bezig(L('Luister nog eens naar de testzin.', 'Listen to the test sentence again.'));
