@@ -63,7 +63,7 @@ test('Dutch: every letter of the live match screen reaches the game and is spoke
     const clubs = [kop[1], kop[2]];
     await sessie.tabTot(/^Aftrap: volg de wedstrijd met commentaar push button/, { rust: 400 });
     const vanafAftrap = sessie.merk();
-    const aftrap = await sessie.toets('Return', { wacht: /^LIVE /, tijd: 30000, rust: 500 });
+    const aftrap = await sessie.toets('Return', { wacht: /^Pauzeer \(P\) push button/, tijd: 30000, rust: 500 });
     // The focus lands on the pause button and Orca passes letters on from there.
     assert.ok(aftrap.some((r) => /^Pauzeer \(P\) push button/.test(r)), tekst(aftrap));
     assert.ok(aftrap.includes('Focus mode'), `Orca stays in browse mode on the match controls: ${tekst(aftrap)}`);
