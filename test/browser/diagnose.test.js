@@ -154,6 +154,8 @@ for (const g of GEVALLEN) {
     assert.ok(na.lijsten[0].some((r) => /(alle stemmen krijgen een nieuwe kans)/.test(r)), 'the fresh chance is in the speech log');
     assert.match(na.lijsten[1][0], /^(Geluidsmotor|Sound engine): (draait|running|staat stil|stopped)$/);
     assert.ok(na.lijsten[1].some((r) => /^(Opnames geladen: \d+ van \d+|Recordings loaded: \d+ of \d+)$/.test(r)));
+    assert.ok(na.lijsten[1].some((r) => /^(Stadion: (opnames|nagemaakt)|Stadium: (recordings|synthesised))$/.test(r)),
+      'the stadium as it played the crowd: ' + na.lijsten[1].join(' | '));
     if (g.taal === 'en') {
       assert.ok(!na.lijsten[1].some((r) => /Geluid|Opnames|draait|staat stil|nagemaakt|speelt|laadfout/.test(r)),
         'the sound report in English: ' + na.lijsten[1].join(' | '));

@@ -365,7 +365,11 @@
     }
     var G = pagina('Geluid');
     if (antwoord === 'opnieuw') return publiekProef(nr);
-    if (G && G.actief()) G.stop(1);
+    // The stadium's state is read while the crowd still plays: kind and level.
+    if (G && G.actief()) {
+      diag.publiek.toestand = G.toestand();
+      G.stop(1);
+    }
     diag.publiek.gehoord = antwoord === 'ja';
     return klaar(nr);
   };
@@ -454,7 +458,8 @@
     var Sp = pagina('Spraak');
     var G = pagina('Geluid');
     var i = inst();
-    var t = G && typeof G.toestand === 'function' ? G.toestand() : null;
+    var t = diag.publiek && diag.publiek.toestand ? diag.publiek.toestand
+      : G && typeof G.toestand === 'function' ? G.toestand() : null;
     var uitkomst = stemUitkomst(diag.stem, i) + ' ' + publiekUitkomst(diag.publiek, t);
     if (diag.stem && diag.stem.nietBewaard) {
       uitkomst += L(' Let op: de instelling kon niet worden opgeslagen.', ' Note: the setting could not be saved.');
