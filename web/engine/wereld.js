@@ -404,12 +404,30 @@
     });
   }
 
+  // In a page the files are asked for as soon as this script runs, so they
+  // come in while the later scripts load; `laad` takes what was asked for.
+  const vroeg = new Map();
+  function haalVroeg(naam) {
+    const p = vroeg.get(naam);
+    if (p) { vroeg.delete(naam); return p; }
+    return haal(naam);
+  }
+  if (typeof document === 'object' && document && typeof fetch === 'function') {
+    for (const bron of [isWereld(globalThis.TRIVELO_DATA) ? null : globalThis.TRIVELO_WERELD, heeftOud() ? null : globalThis.TRIVELO_OUD_BRON]) {
+      const naam = bestandVan(bron);
+      if (!naam) continue;
+      const p = haal(naam);
+      p.catch(function () { /* reported when the world is asked for */ });
+      vroeg.set(naam, p);
+    }
+  }
+
   async function laad() {
     const G = globalThis;
     const wereldBestand = isWereld(G.TRIVELO_DATA) ? null : bestandVan(G.TRIVELO_WERELD);
     const oudBestand = heeftOud() ? null : bestandVan(G.TRIVELO_OUD_BRON);
     if (!isWereld(G.TRIVELO_DATA) && !wereldBestand) throw new Error('wereld: er is geen wereld-database');
-    const [wereld, oud] = await Promise.all([wereldBestand && haal(wereldBestand), oudBestand && haal(oudBestand)]);
+    const [wereld, oud] = await Promise.all([wereldBestand && haalVroeg(wereldBestand), oudBestand && haalVroeg(oudBestand)]);
     await pauze(true);
     if (wereld !== null && !isWereld(G.TRIVELO_DATA)) {
       const doc = meet('ontleden', function () { return JSON.parse(wereld); });
