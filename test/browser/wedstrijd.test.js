@@ -8,7 +8,7 @@ const test = require('node:test');
 const assert = require('node:assert/strict');
 const { startHost } = require('../gastheer');
 const { startBrowser, axe } = require('./browser');
-const { luisterMee } = require('./speler');
+const { luisterMee, nieuwSpel } = require('./speler');
 
 let host;
 let browser;
@@ -32,14 +32,6 @@ async function openPagina() {
   await p.goto(host.adres + '?test=1&zonderdag=1');
   await p.waitForSelector('#naam', { timeout: 30000 });
   return p;
-}
-
-async function nieuwSpel(p) {
-  await p.focus('#naam');
-  await p.keyboard.type('Proef');
-  await p.focus('#b-nieuw');
-  await p.keyboard.press('Enter');
-  await p.waitForFunction(() => document.querySelector('h1') && /overzicht|overview/.test(document.querySelector('h1').textContent));
 }
 
 async function naarAftrap(p) {
@@ -67,8 +59,20 @@ test('a league match followed live by keyboard, with a substitution at half-time
   await nieuwSpel(p);
   await naarAftrap(p);
   await p.keyboard.press('Enter');
-  assert.equal(await volgendeStop(p), false, 'the match pauses at half-time');
-  assert.match(await p.textContent('#tactiek-kop'), /Rust|Half-time/);
+  // an injury before the break stops the match too: its empty place is
+  // filled with the first substitute, by keyboard, and the match goes on
+  for (;;) {
+    assert.equal(await volgendeStop(p), false, 'the match pauses at half-time');
+    const kop = await p.textContent('#tactiek-kop');
+    if (/Rust|Half-time/.test(kop)) break;
+    assert.match(kop, /Blessure|Injury/);
+    await p.focus('[data-actie="liveWissel"]');
+    await p.keyboard.press('Enter');
+    await p.waitForFunction(() => window.__gehoord.some(([id, t]) => id === 'melding' && /Wissel doorgevoerd|Substitution made/.test(t)));
+    await p.evaluate(() => { window.__gehoord = window.__gehoord.filter(([id]) => id !== 'melding'); });
+    await p.focus('#tactiek-kop');
+    await p.keyboard.press('p');
+  }
   assert.deepEqual(await axe(p), []);
   // the substitution, by keyboard
   await p.focus('#t-eraf');
