@@ -367,7 +367,7 @@ test('shortcuts run on the live screen, but not in text fields, lists, with modi
       ACTIES.proefPauze = () => { window.gedrukt.push('pauze'); };
       ACTIES.sleutelBeheer = () => { window.gedrukt.push('sleutel'); };
       SCHERMEN.live = () => '<h1>Wedstrijd</h1>' +
-        '<div role="group" aria-label="Wedstrijdbediening" class="rij">' +
+        '<div role="toolbar" aria-label="Wedstrijdbediening" class="rij">' +
         '<button type="button" data-toets="p" data-actie="proefPauze">Pauzeer (P)</button>' +
         '<button type="button" data-toets="s" data-actie="proefStand">Stand en tijd (S)</button>' +
         '<button type="button" data-toets="h" data-actie="proefStand" disabled>Herhaal (H)</button></div>' +
@@ -383,6 +383,18 @@ test('shortcuts run on the live screen, but not in text fields, lists, with modi
     await pagina.keyboard.press('P');  // caps lock: the letter, no modifier
     await pagina.keyboard.press('h');  // its button is disabled
     await pagina.keyboard.press('x');  // no such shortcut
+    assert.deepEqual(await pagina.evaluate(() => window.gedrukt), ['stand', 'pauze']);
+    // In the toolbar the arrows, Home and End move between the buttons that
+    // can be used, round at the ends; they press nothing.
+    const focus = () => pagina.evaluate(() => document.activeElement.textContent);
+    await pagina.focus('[data-toets="p"]');
+    const reis = [];
+    for (const toets of ['ArrowRight', 'ArrowRight', 'ArrowLeft', 'ArrowUp', 'End', 'Home', 'ArrowDown']) {
+      await pagina.keyboard.press(toets);
+      reis.push(await focus());
+    }
+    assert.deepEqual(reis, ['Stand en tijd (S)', 'Pauzeer (P)', 'Stand en tijd (S)', 'Pauzeer (P)', 'Stand en tijd (S)',
+      'Pauzeer (P)', 'Stand en tijd (S)']);
     assert.deepEqual(await pagina.evaluate(() => window.gedrukt), ['stand', 'pauze']);
     for (const mod of ['Shift', 'Alt', 'Control', 'Meta']) await pagina.keyboard.press(`${mod}+s`);
     await pagina.focus('#wissel');

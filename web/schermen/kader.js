@@ -1031,8 +1031,28 @@ var Kader = (function () {
     return letters.indexOf(letter) >= 0 ? { toets: letter } : null;
   }
 
+  // Inside a toolbar the arrow keys, Home and End move between its buttons,
+  // as a screen reader announces a toolbar to work; Tab still goes through
+  // them one by one as well. True when the key was used.
+  function inWerkbalk(e, doel) {
+    if (e.altKey || e.ctrlKey || e.metaKey || !doel || doel.tagName !== 'BUTTON') return false;
+    var stap = { ArrowRight: 1, ArrowDown: 1, ArrowLeft: -1, ArrowUp: -1, Home: -Infinity, End: Infinity }[e.key];
+    var balk = stap === undefined ? null : doel.closest('[role="toolbar"]');
+    if (!balk) return false;
+    var knoppen = Array.prototype.filter.call(balk.querySelectorAll('button'), function (b) {
+      return !b.disabled && !b.hidden && b.getClientRects().length > 0;
+    });
+    var i = knoppen.indexOf(doel);
+    if (i < 0 || !knoppen.length) return false;
+    var n = stap === -Infinity ? 0 : stap === Infinity ? knoppen.length - 1 : (i + stap + knoppen.length) % knoppen.length;
+    e.preventDefault();
+    knoppen[n].focus();
+    return true;
+  }
+
   function bijToets(e) {
     var doel = e.target && e.target.closest ? e.target : null;
+    if (inWerkbalk(e, doel)) return;
     var inInvoer = !!(doel && doel.closest(INVOER));
     var wat = sneltoetsVoor(toestand.scherm, e, inInvoer);
     if (!wat) return;
