@@ -100,6 +100,10 @@ async function meetSpel(O, data, st, host, token, wat) {
     const eenGang = await reeks(() => O.pakInTekst(st));
     console.log(`inpakken tot JSON in één gang (pakInTekst, wat bewaarSpel doet): mediaan ${ms(eenGang.mediaan)}, beste ${ms(eenGang.beste)}`);
 
+    // A turn of the event loop first: the connections the program closed
+    // while the season was played (it closes idle ones after 10 s) are only
+    // noticed then, and a write on one of them would fail.
+    await new Promise((r) => setTimeout(r, 50));
     let mislukt = 0;
     const bewaar = await reeks(async () => { if (!(await O.bewaarTekst('spel', O.pakInTekst(st)))) mislukt++; });
     if (mislukt) {
