@@ -865,6 +865,21 @@ var Opslag = (function () {
     return dag === undefined ? t : [t, dag];
   }
 
+  // The text of a round of results, kept per list: a background league's
+  // round is stored as a new list whenever results are added, and a result
+  // once written never changes, so a list seen before with the same fixtures
+  // and length has the same text. A season holds tens of thousands of
+  // results, and every save would otherwise write them all out again.
+  const rondeTeksten = new WeakMap();
+  function rondeTekstVan(paren, lijst) {
+    if (!Array.isArray(lijst)) return null;
+    const k = rondeTeksten.get(lijst);
+    if (k !== undefined && k.paren === paren && k.n === lijst.length) return k.t;
+    const t = rondeTekst(paren, lijst);
+    rondeTeksten.set(lijst, { paren: paren, n: lijst.length, t: t });
+    return t;
+  }
+
   function pakRestEntry(e) {
     if (!isRecord(e) || !Array.isArray(e.schema)) return e;
     const uit = {};
@@ -874,7 +889,7 @@ var Opslag = (function () {
     else uit.schema = e.schema;
     const rondes = Array.isArray(e.uitslagen) ? e.uitslagen : [];
     uit.u = rondes.map(function (lijst, r) {
-      const t = rondeTekst(e.schema[r], lijst);
+      const t = rondeTekstVan(e.schema[r], lijst);
       return t === null ? lijst : t;
     });
     return uit;
