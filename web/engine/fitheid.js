@@ -186,6 +186,17 @@
     return r;
   }
 
+  // The dynamic record of squad player p at place k of a club whose kept
+  // records are `kaart` (clubRecords), made in the state's table when missing.
+  function spelerRecord(st, kaart, k, p) {
+    if (kaart.ps[k] === p) return kaart.ds[k];
+    var d = st.dyn[p.id];
+    if (d === undefined || d === null || typeof d !== 'object') d = Engine.zorgDyn(st, p.id);
+    kaart.ps[k] = p;
+    kaart.ds[k] = d;
+    return d;
+  }
+
   // Recovery of every squad player of every club; `f` is the part of a week
   // (1 week by week, 1/7 for a day).
   function herstel(data, st, basis, f) {
@@ -222,16 +233,8 @@
         if (!p) continue;
         var d;
         if (ps[k] === p) d = ds[k];
-        else {
-          var id = p.id;
-          d = dyn[id];
-          if (d === undefined || d === null || typeof d !== 'object') {
-            if (typeof id !== 'string') continue;
-            d = Engine.zorgDyn(st, id);
-          }
-          ps[k] = p;
-          ds[k] = d;
-        }
+        else if (typeof p.id === 'string') d = spelerRecord(st, kaart, k, p);
+        else continue;
         // 2. nothing would change
         if (!gevolgd && onveranderlijk(p, d, b0, deel)) continue;
         // 3. an injury in days
@@ -297,6 +300,8 @@
     werkVmBij: werkVmBij,
     blessureDag: blessureDag,
     herstel: herstel,
+    clubRecords: clubRecords,
+    spelerRecord: spelerRecord,
     stafEffectVan: staf,
   });
 })(globalThis.Engine || (globalThis.Engine = {}));

@@ -718,11 +718,14 @@
     var focus = eigen ? t.focus : 'algemeen';
     var focusPlus = eigen ? FOCUS_PLUS[focus] : null;
     var sp = c.spelers;
+    // the records through the club's kept list: looking each up by id in the
+    // table of 85,000 costs more than the rest of the week
+    var kaart = typeof Engine.clubRecords === 'function' && st.dyn === dyn ? Engine.clubRecords(c, dyn) : null;
     for (var k = 0; k < sp.length; k++) {
       var p = sp[k];
       if (!p || typeof p.id !== 'string') continue;
       var id = p.id;
-      var d = dyn[id];
+      var d = kaart !== null ? Engine.spelerRecord(st, kaart, k, p) : dyn[id];
       if (!d || typeof d !== 'object') d = Engine.zorgDyn(st, id);
       var speeldeHij = speelde.has(id);
       // 4. morale and form
