@@ -365,10 +365,12 @@
       if (oefen || interland) delta *= 0.3;
       var cl = Engine.club(data, m.T[z].clubId);
       var sp = cl && isLijst(cl.spelers) ? cl.spelers : [];
+      // the records through the club's kept list (see `clubRecords`)
+      var kaart = sp.length && st.dyn && typeof Engine.clubRecords === 'function' ? Engine.clubRecords(cl, st.dyn) : null;
       for (var q = 0; q < sp.length; q++) {
         var s = sp[q];
         if (!s || typeof s.id !== 'string') continue;
-        var dd = Engine.zorgDyn(st, s.id);
+        var dd = kaart !== null ? Engine.spelerRecord(st, kaart, q, s) : Engine.zorgDyn(st, s.id);
         Engine.zetMor(dd, getal(dd.mor, 60) + delta * (gespeeld[z].has(s.id) ? 1 : 0.6));
         s.vm = Engine.vmVan(dd);
       }
