@@ -202,9 +202,14 @@
     const eigenClub = isManagersClub(st, clubId);
     const spelers = [];
     const dyns = [];
-    for (const s of spelersVan(data, clubId)) {
+    const c = E.club(data, clubId);
+    const sp = c && Array.isArray(c.spelers) ? c.spelers : [];
+    // the records the club's kept list already holds (see `clubRecords`)
+    const kaart = sp.length && st && st.dyn && typeof E.clubRecords === 'function' ? E.clubRecords(c, st.dyn) : null;
+    for (let i = 0; i < sp.length; i++) {
+      const s = sp[i];
       if (!s || typeof s.id !== 'string') continue;
-      const d = dynVan(st, s.id);
+      const d = kaart !== null && kaart.ps[i] === s ? kaart.ds[i] : dynVan(st, s.id);
       if (d && d.bl > 0) continue;
       if (geschorstOp(d, sleutel) > 0) continue;
       if (eigenClub && (opInterland(data, st, s.id) || !ingeschreven(data, st, s.id, k))) continue;
