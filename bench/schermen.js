@@ -51,16 +51,32 @@ async function meetSchermen([namen, keer]) {
 
 // Runs in the page: presses Continue until the club's next match day;
 // the time and the number of presses.
+// Each press counts up to the frame that shows its outcome (the screen of
+// the new day, drawn and announced); the save that follows it does not.
 async function naarWedstrijddag() {
   const s = Kader.spel();
-  const t0 = performance.now();
+  let ms = 0;
   let keer = 0;
   const van = s.dag;
-  while (!Engine.DAG.wedstrijdVandaag(s) && keer < 50) {
-    keer++;
-    await Kader.ACTIES.doorgaan();
+  const toon = Kader.toon;
+  let getekend = 0;
+  Kader.toon = function () { const r = toon.apply(this, arguments); getekend = performance.now(); return r; };
+  try {
+    while (!Engine.DAG.wedstrijdVandaag(s) && keer < 50) {
+      keer++;
+      const t0 = performance.now();
+      getekend = 0;
+      const klaar = Kader.ACTIES.doorgaan();
+      await new Promise((ok) => {
+        (function kijk() { if (getekend) requestAnimationFrame(() => ok()); else setTimeout(kijk, 4); })();
+      });
+      ms += performance.now() - t0;
+      await klaar;
+    }
+  } finally {
+    Kader.toon = toon;
   }
-  return { ms: performance.now() - t0, keer, van, tot: s.dag };
+  return { ms, keer, van, tot: s.dag };
 }
 
 async function main() {

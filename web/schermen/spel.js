@@ -618,12 +618,11 @@
       if (st() !== s) return;
       r = r || {};
       trainingNaarBerichten(s, r.nieuws);
-      return bewaar().then(function () {
-        if (st() !== s) return;
-        if (r.wedstrijd) K.toon('wedstrijd', 'b-aftrap');
-        else K.toon(scherm === 'wedstrijd' ? 'wedstrijd' : 'overzicht', 'dag-kop');
-        K.melding(dagSamenvatting(s, r));
-      });
+      if (r.wedstrijd) K.toon('wedstrijd', 'b-aftrap');
+      else K.toon(scherm === 'wedstrijd' ? 'wedstrijd' : 'overzicht', 'dag-kop');
+      K.melding(dagSamenvatting(s, r));
+      // packing the game takes a while: it follows the frame that shows the new day
+      return K.naTekenen().then(bewaar);
     }, function (e) {
       bezigMet = null;
       throw e;
