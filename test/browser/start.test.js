@@ -105,7 +105,6 @@ test('the heading has the focus before any screen script has run; the start scre
       klaar: performance.getEntriesByName('trivelo:klaar')[0].startTime,
       index: Engine.speler(TRIVELO_DATA, TRIVELO_DATA.clubs[0].spelers[0].id) === TRIVELO_DATA.clubs[0].spelers[0],
       oud: Object.keys(TRIVELO_OUD).length > 0,
-      meldingen: window.__meldingen,
     }));
     // The focus stayed on the heading, which got it once; the waiting line made room for the rest.
     assert.equal(na.focus, 'H1 Trivelo 2027');
@@ -116,8 +115,11 @@ test('the heading has the focus before any screen script has run; the start scre
     assert.equal(na.kleinePrint, bijLaden.kleinePrint);
     assert.equal(na.index, true);
     assert.equal(na.oud, true);
-    // Ready within the first second: nothing announced; later: one short sentence.
-    assert.deepEqual(na.meldingen, na.klaar <= 1000 ? [] : ['De spelwereld is geladen.']);
+    // Ready within the first second: nothing announced; later: one short
+    // sentence (the status region is emptied first and filled a moment later).
+    if (na.klaar > 1000) await pagina.waitForFunction(() => window.__meldingen.length > 0);
+    else await pagina.waitForTimeout(500);
+    assert.deepEqual(await pagina.evaluate(() => window.__meldingen), na.klaar <= 1000 ? [] : ['De spelwereld is geladen.']);
     assert.deepEqual(await axe(pagina), []);
     assert.deepEqual(pagina.fouten, []);
   } finally {

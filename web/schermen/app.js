@@ -126,8 +126,10 @@
         if (r && r.herladen) return;
         App.gereed = true;
         meet('schermen', vulStartAan);
-        if (perf) perf.mark('trivelo:klaar');
-        if (!perf || perf.now() > STIL_KLAAR_MS) Kader.melding(L('De spelwereld is geladen.', 'The game world has loaded.'));
+        // one moment for both the mark and the choice whether to announce
+        var nu = perf ? perf.now() : Infinity;
+        if (perf) perf.mark('trivelo:klaar', { startTime: nu });
+        if (nu > STIL_KLAAR_MS) Kader.melding(L('De spelwereld is geladen.', 'The game world has loaded.'));
       });
     }, function (e) {
       App.fout = e && e.message ? String(e.message) : String(e);
