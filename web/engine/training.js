@@ -720,7 +720,7 @@
     var sp = c.spelers;
     // the records through the club's kept list: looking each up by id in the
     // table of 85,000 costs more than the rest of the week
-    var kaart = typeof Engine.clubRecords === 'function' && st.dyn === dyn ? Engine.clubRecords(c, dyn) : null;
+    var kaart = typeof Engine.clubRecords === 'function' ? Engine.clubRecords(c, dyn) : null;
     for (var k = 0; k < sp.length; k++) {
       var p = sp[k];
       if (!p || typeof p.id !== 'string') continue;
@@ -768,12 +768,12 @@
       var extraAttr = vanManager && !rustend && heeft.call(t.extra, id) ? t.extra[id] : null;
       var nieuweAt = false;
       if (extraAttr) {
-        var w = gewichtVan(p, extraAttr);
-        if (w > 0) {
-          var extra = Math.min(w * 0.12, Math.max(0, over) - Math.max(0, g));
+        var gewicht = gewichtVan(p, extraAttr);
+        if (gewicht > 0) {
+          var extra = Math.min(gewicht * 0.12, Math.max(0, over) - Math.max(0, g));
           if (extra > 0) {
             var at = d.at && typeof d.at === 'object' ? d.at : (d.at = {});
-            at[extraAttr] = rond3(getal(at[extraAttr], 0) + extra / w);
+            at[extraAttr] = rond3(getal(at[extraAttr], 0) + extra / gewicht);
             g += extra;
             nieuweAt = true;
           }

@@ -104,26 +104,21 @@
     return rondes(s) > 0 && (Number(s.ronde) || 0) >= rondes(s);
   }
 
-  // Club strength: the mean of the eleven highest ratings, rounded. Kept per
-  // squad list until its length or the season changes (ratings change only
-  // at the turn of a season; transfers change the list's length).
+  // Club strength: the mean of the eleven highest ratings, rounded (the
+  // engine's club strength). Kept per squad list while its length and the
+  // game's moment stay the same: ratings change only as days or rounds pass
+  // (training, the turn of a season), transfers change the list's length.
   var sterkteCache = new WeakMap();
   function clubSterkte(c) {
     var l = c && Array.isArray(c.spelers) ? c.spelers : null;
-    if (!l) return 0;
-    var jaar = st() ? st().jaar || 0 : -1;
+    var kracht = fn(E(), 'clubKracht');
+    if (!l || !l.length || !kracht) return 0;
+    var s = st() || {};
     var x = sterkteCache.get(l);
-    if (x && x.n === l.length && x.jaar === jaar) return x.v;
-    var v = berekenSterkte(c);
-    sterkteCache.set(l, { n: l.length, jaar: jaar, v: v });
+    if (x && x.n === l.length && x.jaar === s.jaar && x.dag === s.dag && x.ronde === s.ronde) return x.v;
+    var v = Math.round(kracht(c));
+    sterkteCache.set(l, { n: l.length, jaar: s.jaar, dag: s.dag, ronde: s.ronde, v: v });
     return v;
-  }
-  function berekenSterkte(c) {
-    var scores = (c && Array.isArray(c.spelers) ? c.spelers : []).map(function (p) { return Number(p.score) || 0; })
-      .sort(function (a, b) { return b - a; });
-    var elf = scores.slice(0, 11);
-    if (!elf.length) return 0;
-    return Math.round(elf.reduce(function (a, b) { return a + b; }, 0) / elf.length);
   }
 
   // ---- the slot sentence ------------------------------------------------------------------

@@ -1236,11 +1236,7 @@
       log('einde wedstrijd: verwerken mislukt: ' + (e && e.stack ? e.stack : e));
     }
     delete s.aftrap;
-    // Packing the game for the save takes a while: the result is drawn and
-    // announced first, the save follows once the page has shown it. Writes go
-    // out in order, so a later save (Continue) never overtakes this one.
-    var bewaard = W() === Wx ? K.naTekenen().then(bewaar) : bewaar();
-    if (W() !== Wx) return bewaard;
+    if (W() !== Wx) return bewaar();
     K.toon('uitslag');
     var G = pagina('Geluid');
     if (G) {
@@ -1260,7 +1256,9 @@
     } else {
       K.melding(L('Afgelopen: ', 'Final score: ') + scorebordTekst(Wx.m) + '. ' + tekst);
     }
-    return bewaard;
+    // Packing the game for the save takes a while: it follows the frame that
+    // shows the result, so the result is seen and heard first.
+    return K.naTekenen().then(bewaar);
   }
 
   // ---- the result screen ---------------------------------------------------------------------
