@@ -10,7 +10,7 @@
    and the phases:
      transfer     request to last byte of the world's files (resource timing)
      compileren   script compilation in V8 (from a trace of the run)
-     ontleden     JSON.parse of the world
+     ontleden     reading the world's compact file (its document and columns)
      opbouwen     turning the compact world into its records
      index        the index of clubs and players
      schermen     the screens' start-up (frame, first drawing, filling in)
@@ -39,8 +39,8 @@ function luisterNaarKop() {
 // Read in the page once it is ready.
 function leesTijden() {
   const maat = (naam) => performance.getEntriesByName('trivelo:' + naam, 'measure').reduce((s, m) => s + m.duration, 0);
-  // the world's large files: the compact JSON files, or the scripts of a page that still has them
-  let bronnen = performance.getEntriesByType('resource').filter((r) => /\/(wereld|oud)\.json$/.test(r.name));
+  // the world's large files: the compact files, or the scripts of a page that still has them
+  let bronnen = performance.getEntriesByType('resource').filter((r) => /\/(wereld|oud)\.(bin|json)$/.test(r.name));
   if (!bronnen.length) bronnen = performance.getEntriesByType('resource').filter((r) => /\/(data|oudspelers)\.js$/.test(r.name));
   const klaar = performance.getEntriesByName('trivelo:klaar', 'mark')[0];
   return {

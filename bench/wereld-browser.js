@@ -5,8 +5,9 @@
    game program serves its files, and loaded in a fresh page:
      script     the full form as a classic script: var TRIVELO_DATA = JSON.parse('...')
      json       the full form as JSON, fetched and given to JSON.parse
-     compact    the compact form the page loads (wereld.json), fetched,
-                JSON.parse, then unpacked by Engine.pakWereldUit
+     compact    the compact form the page loads (wereld.bin), fetched as
+                bytes, read (its document and columns), then unpacked by
+                Engine.pakWereldUit
    The runs of the forms are interleaved, so a busy machine weighs on all
    alike. Prints per form the median and best of: transfer (request to last
    byte), parse (JSON.parse, or the whole script for the classic form),
@@ -46,10 +47,10 @@ const PAGINAS = {
   __meet(t0, data, b - a, 0, 'vol.json'); })();</script>`,
   compact: KOP + meet + `<script>(async function () {
   var t0 = performance.now();
-  var tekst = await (await fetch('wereld.json')).text();
-  var a = performance.now(); var doc = JSON.parse(tekst); var b = performance.now();
+  var bytes = await (await fetch('wereld.bin')).arrayBuffer();
+  var a = performance.now(); var doc = Engine.leesWereldBestand(bytes); var b = performance.now();
   var data = Engine.pakWereldUit(doc); var c = performance.now();
-  __meet(t0, data, b - a, c - b, 'wereld.json'); })();</script>`,
+  __meet(t0, data, b - a, c - b, 'wereld.bin'); })();</script>`,
 };
 
 async function main() {
@@ -58,7 +59,7 @@ async function main() {
   const bestanden = {
     '/vol.js': gz(alsScript('TRIVELO_DATA', data)),
     '/vol.json': gz(JSON.stringify(data)),
-    '/wereld.json': gz(fs.readFileSync(path.join(WEB, 'wereld.json'))),
+    '/wereld.bin': gz(fs.readFileSync(path.join(WEB, 'wereld.bin'))),
     '/competities/ligas.js': gz(fs.readFileSync(path.join(WEB, 'competities', 'ligas.js'))),
     '/engine/wereld.js': gz(fs.readFileSync(path.join(WEB, 'engine', 'wereld.js'))),
   };
@@ -91,7 +92,7 @@ async function main() {
   const mediaan = (l) => l.slice().sort((a, b) => a - b)[Math.floor((l.length - 1) / 2)];
   const velden = ['transfer', 'ontleden', 'uitpakken', 'index', 'totaal'];
   console.log('Forms of the world in Chromium, ' + RUNS + ' runs each, ms (median / best); gzip on the wire: ' +
-    ['vol.js', 'vol.json', 'wereld.json'].map((n) => n + ' ' + (bestanden['/' + n].length / 1e6).toFixed(2) + ' MB').join(', '));
+    ['vol.js', 'vol.json', 'wereld.bin'].map((n) => n + ' ' + (bestanden['/' + n].length / 1e6).toFixed(2) + ' MB').join(', '));
   console.log('  form     ' + velden.map((v) => v.padStart(14)).join(''));
   for (const naam of Object.keys(uit)) {
     console.log('  ' + naam.padEnd(8) + ' ' + velden.map((v) => {

@@ -17,7 +17,7 @@ const FIXTURES = path.join(__dirname, 'fixtures');
 function scriptLijst() {
   const html = fs.readFileSync(path.join(WEB, 'index.html'), 'utf8');
   const lijst = [];
-  const re = /<script\s+src="([^"]+)"\s*><\/script>/g;
+  const re = /<script\s+src="([^"]+)"(?:\s+defer)?\s*><\/script>/g;
   let m;
   while ((m = re.exec(html))) lijst.push(m[1]);
   return lijst;
@@ -56,7 +56,7 @@ function* bestanden(opties) {
 function wereldKlaarNa(src, g, geladen) {
   if (src !== 'engine/wereld.js' || !g.Engine || typeof g.Engine.laadWereldNu !== 'function') return;
   const naast = { TRIVELO_DATA: geladen.get('data.js'), TRIVELO_OUD: geladen.get('oudspelers.js') };
-  g.Engine.laadWereldNu((naam, globaal) => fs.readFileSync(path.join(path.dirname(naast[globaal] || path.join(WEB, 'x')), naam), 'utf8'));
+  g.Engine.laadWereldNu((naam, globaal) => fs.readFileSync(path.join(path.dirname(naast[globaal] || path.join(WEB, 'x')), naam)));
 }
 
 function laadPagina(opties = {}) {

@@ -1,14 +1,15 @@
 'use strict';
 // Packs the page folder web/ into the one blob that the game program embeds.
-// Text files are stored gzip-compressed (the host sends them as they are to
-// browsers that accept gzip); sounds and pictures are stored plain.
+// Text files and the world's compact files are stored gzip-compressed (the
+// host sends them as they are to browsers that accept gzip); sounds and
+// pictures are stored plain.
 // Usage: node tools/maak-blob.js <web folder> <output file>
 // Layout: see host/kern/blob.h.
 const fs = require('node:fs');
 const path = require('node:path');
 const zlib = require('node:zlib');
 
-const GECOMPRIMEERD = new Set(['.html', '.css', '.js', '.json', '.txt', '.svg', '.md']);
+const GECOMPRIMEERD = new Set(['.html', '.css', '.js', '.json', '.bin', '.txt', '.svg', '.md']);
 
 function bestanden(map, basis = map) {
   const lijst = [];

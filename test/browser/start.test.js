@@ -68,7 +68,7 @@ async function open({ vertraging = 0, breek = false } = {}) {
   pagina.on('pageerror', (e) => pagina.fouten.push(e.message));
   await pagina.addInitScript(waarneming);
   if (vertraging || breek) {
-    await pagina.route('**/wereld.json', async (route) => {
+    await pagina.route('**/wereld.bin', async (route) => {
       if (breek) { await route.abort(); return; }
       const antwoord = await route.fetch();
       await new Promise((r) => setTimeout(r, vertraging));
@@ -155,7 +155,7 @@ test('a world that cannot be loaded: the start screen says so, announces it, and
     assert.deepEqual(uit, { fout: zin, knop: 'Pagina opnieuw laden', focus: 'H1', meldingen: [zin], gereed: false });
     assert.match(host.log(), /venster: de spelwereld kon niet worden geladen: /);
     // The button reloads the page; this time the world comes.
-    await pagina.unroute('**/wereld.json');
+    await pagina.unroute('**/wereld.bin');
     await pagina.click('#start-wereld button[data-actie="herlaadPagina"]');
     await pagina.waitForFunction(() => window.App && App.gereed === true, null, { timeout: 60000 });
     assert.deepEqual(await axe(pagina), []);
@@ -165,12 +165,11 @@ test('a world that cannot be loaded: the start screen says so, announces it, and
 });
 
 test('the program sends the world compressed and never to be cached', async () => {
-  for (const naam of ['wereld.json', 'oud.json', 'data.js']) {
+  for (const naam of ['wereld.bin', 'oud.bin', 'data.js']) {
     const r = await vraag(host.adres, '/' + naam, { koppen: { 'Accept-Encoding': 'gzip' } });
     assert.equal(r.status, 200, naam);
     assert.equal(r.koppen['cache-control'], 'no-store', naam);
     assert.equal(r.koppen['content-encoding'], 'gzip', naam);
-    const tekst = zlib.gunzipSync(r.lichaam).toString();
-    assert.equal(tekst, fs.readFileSync(path.join(__dirname, '..', '..', 'web', naam), 'utf8'), naam);
+    assert.ok(zlib.gunzipSync(r.lichaam).equals(fs.readFileSync(path.join(__dirname, '..', '..', 'web', naam))), naam);
   }
 });

@@ -30,7 +30,7 @@ test('the generator writes the recorded files, byte for byte, whatever the time 
   assert.match(uit, /geschreven: .*data\.js/);
   assert.match(uit, /checksums kloppen/);
   genereerNaar(tweede, { TZ: 'Pacific/Kiritimati', LANG: 'tr_TR.UTF-8', LC_ALL: 'tr_TR.UTF-8' });
-  const namen = ['data.js', 'oud.json', 'oudspelers.js', 'wereld.json'];
+  const namen = ['data.js', 'oud.bin', 'oudspelers.js', 'wereld.bin'];
   for (const naam of namen) {
     assert.ok(fs.readFileSync(path.join(eerste, naam)).equals(fs.readFileSync(path.join(tweede, naam))), naam + ' differs between runs');
   }
@@ -74,6 +74,17 @@ test('the compact form carries every kind of value a player record holds, and re
   assert.equal(JSON.stringify(terug), JSON.stringify(data));
   const oud = { 'aa-201': ['aa', 'j', basis('aa-201', { jeugd: 1 })], 'bb-202': ['bb', 's', basis('bb-202', { gd: '2000-01-01' })] };
   assert.equal(JSON.stringify(ctx.Engine.pakOudUit(pakOudIn(oud))), JSON.stringify(oud));
+  // A damaged file is refused with a clear error; a file read at an odd
+  // place in memory (its columns not aligned) reads the same.
+  const bytes = pakWereldIn(data);
+  const verschoven = Buffer.alloc(bytes.length + 1).subarray(1);
+  bytes.copy(verschoven);
+  assert.equal(JSON.stringify(ctx.Engine.pakWereldUit(verschoven)), JSON.stringify(data));
+  for (const [wat, kapot] of [
+    ['geen compact bestand', Buffer.from('{"vorm":1}')],
+    ['afgebroken', bytes.subarray(0, 20)],
+    ['buiten het bestand', bytes.subarray(0, bytes.length - 8)],
+  ]) assert.throws(() => ctx.Engine.pakWereldUit(kapot), (e) => e.name === 'TypeError' && e.message.includes(wat), wat);
   // A record that would load differently is refused, naming the player.
   const weigert = [
     ['sleutel wb staat niet op zijn plaats', (s) => { const { wb } = s; delete s.wb; s.wb = wb; }],

@@ -1,7 +1,7 @@
 'use strict';
 /* Generator of the world database (TRIVELO_DATA: web/data.js naming
-   web/wereld.json) and the earlier-edition players (TRIVELO_OUD:
-   web/oudspelers.js naming web/oud.json); the JSON files hold the compact
+   web/wereld.bin) and the earlier-edition players (TRIVELO_OUD:
+   web/oudspelers.js naming web/oud.bin); the .bin files hold the compact
    form of inpakken.js, which the page unpacks after its first screen.
    The world is fictional but plausible: the league table of the game
    (web/competities/ligas.js) with exactly its number of clubs per league,
@@ -1011,16 +1011,16 @@ function paginaCode() {
 // The four files of the page, with the full forms they must unpack to.
 function maakBestanden(data, oud) {
   const cijfers = JSON.parse(JSON.stringify(paginaCode().wereldCijfers(data)));
-  const kop = { bestand: 'wereld.json', seizoen: data.seizoen, peildatum: data.peildatum, cijfers };
+  const kop = { bestand: 'wereld.bin', seizoen: data.seizoen, peildatum: data.peildatum, cijfers };
   return {
     bestanden: [
-      ['data.js', bronScript('TRIVELO_WERELD', kop, 'The world database is in wereld.json, in its compact form (tools/wereld/inpakken.js);\n' +
+      ['data.js', bronScript('TRIVELO_WERELD', kop, 'The world database is in wereld.bin, in its compact form (tools/wereld/inpakken.js);\n' +
         '   the page\'s world module (engine/wereld.js) reads it once the start screen is up and makes it\n   TRIVELO_DATA. ' +
         'What the start screen tells of the world is here already.')],
-      ['wereld.json', pakWereldIn(data)],
-      ['oudspelers.js', bronScript('TRIVELO_OUD_BRON', { bestand: 'oud.json' }, 'The players of an earlier edition are in oud.json, ' +
+      ['wereld.bin', pakWereldIn(data)],
+      ['oudspelers.js', bronScript('TRIVELO_OUD_BRON', { bestand: 'oud.bin' }, 'The players of an earlier edition are in oud.bin, ' +
         'read with the world by\n   engine/wereld.js, which makes them TRIVELO_OUD.')],
-      ['oud.json', pakOudIn(oud)],
+      ['oud.bin', pakOudIn(oud)],
     ],
     volledig: { TRIVELO_DATA: alsScript('TRIVELO_DATA', data), TRIVELO_OUD: alsScript('TRIVELO_OUD', oud) },
   };

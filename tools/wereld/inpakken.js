@@ -1,27 +1,38 @@
 'use strict';
 /* The compact form of the world database and the earlier-edition players:
-   what the page fetches (web/wereld.json, web/oud.json) and turns back into
+   what the page fetches (web/wereld.bin, web/oud.bin) and turns back into
    TRIVELO_DATA and TRIVELO_OUD with `pakWereldUit` and `pakOudUit`
-   (web/engine/wereld.js). The browser reads this form several times faster
+   (web/engine/wereld.js). The browser reads this form many times faster
    than the full one: no key is written per player, every text that recurs
    (short names, first names, dates, countries) is written once, values that
    follow from others (a player's line from his position) are left out, and
-   the players stand in columns of small numbers that JSON.parse reads fast.
+   the players stand in binary columns that the page takes as they are,
+   without decoding or parsing them.
 
+   File: "TRVW", the document's length in bytes (uint32, little-endian), the
+   document as JSON text in plain ASCII (other characters as \u escapes),
+   then the columns from the first multiple of 8 bytes after it, each at a
+   multiple of 8 (its place counts from there).
    Document: { vorm, teksten, wereld | oud, spelers }
      teksten   every text a player refers to, most used first
      wereld    the world as it is, except that a club's `spelers`, `jeugd`
                and `uitgeleend` hold the number of their players
      oud       id -> [club id, "j" or "s", index of the player in the columns]
-     spelers   one column per field, one entry per player (club by club:
-               squad, academy, loan list), see SPELER below; the rare records
-               `huur`, `van` and `uit` as lists of [player index, ...].
+     spelers   { aantal, kolommen, idTekst, huur, van, uit }: `kolommen`
+               lists [field, type, place] of one column per field (see
+               maakKolommen), one entry per player (club by club: squad,
+               academy, loan list); type "u8", "u16", "i32" or "f64" (where
+               NaN stands for null); `idTekst` the ids that are a text after
+               the hyphen, as [player index, text] (their column holds -1);
+               the rare records `huur`, `van` and `uit` as lists of
+               [player index, ...].
    A record whose keys are not in the order the loader builds them, or that
    holds a key or value this form cannot carry, is refused: the generator
    then fails instead of writing a world that would load differently.
-   `pakWereldIn(data)` and `pakOudIn(oud)` give the document as JSON text. */
+   `pakWereldIn(data)` and `pakOudIn(oud)` give the file's bytes (a Buffer). */
 
-const VORM = 1;
+const VORM = 2;
+const MAGIE = 'TRVW';
 
 // Positions in the order of their codes; the line follows from the position.
 const ROLLEN = ['K', 'RB', 'CV', 'LB', 'VM', 'CM', 'AM', 'RM', 'LM', 'RA', 'LA', 'SP'];
@@ -86,7 +97,7 @@ function controleer(s) {
   if (!(s.nr === null || (Number.isInteger(s.nr) && s.nr >= 0))) fout(id, 'nr');
   if (!(s.lft === null || (Number.isInteger(s.lft) && s.lft > 0))) fout(id, 'lft');
   if (!Number.isInteger(s.score)) fout(id, 'score');
-  if (!(s.waarde === null || typeof s.waarde === 'number')) fout(id, 'waarde');
+  if (!(s.waarde === null || Number.isFinite(s.waarde))) fout(id, 'waarde');
   if (typeof s.geschat !== 'boolean') fout(id, 'geschat');
   if ('breed' in s && s.breed !== true) fout(id, 'breed is true');
   if ('wb' in s && WB.indexOf(s.wb) < 1) fout(id, 'wb');
@@ -138,7 +149,68 @@ function maakKolommen(spelers, idVan) {
   return { teksten: lijst, spelers: k };
 }
 
-// The world in its compact form, as JSON text.
+// The smallest column type that holds every value exactly.
+const GROOTTE = { u8: 1, u16: 2, i32: 4, f64: 8 };  // bytes per value
+function kolomType(waarden) {
+  let laag = 0, hoog = 0, geheel = true;
+  for (const w of waarden) {
+    if (w === null || !Number.isInteger(w)) { geheel = false; break; }
+    if (w < laag) laag = w;
+    if (w > hoog) hoog = w;
+  }
+  if (!geheel || laag < -0x80000000 || hoog > 0x7fffffff) return 'f64';
+  if (laag < 0) return 'i32';
+  return hoog <= 0xff ? 'u8' : hoog <= 0xffff ? 'u16' : 'i32';
+}
+
+// The file: the document with its player columns in binary after it.
+function bestand(doc) {
+  const k = doc.spelers;
+  const aantal = k.score.length;
+  const rest = { aantal, kolommen: [], idTekst: [], huur: k.huur, van: k.van, uit: k.uit };
+  const kolommen = [];
+  for (const naam of Object.keys(k)) {
+    if (naam === 'huur' || naam === 'van' || naam === 'uit') continue;
+    let waarden = k[naam];
+    if (waarden.length !== aantal) throw new Error('inpakken: kolom ' + naam + ' telt ' + waarden.length + ' spelers, niet ' + aantal);
+    if (naam === 'id') {
+      waarden = waarden.map((w, i) => {
+        if (typeof w === 'string') { rest.idTekst.push([i, w]); return -1; }
+        return w;
+      });
+    }
+    kolommen.push([naam, kolomType(waarden), waarden]);
+  }
+  // Places count from the first column, at the first multiple of 8 after
+  // the document.
+  let plek = 0;
+  rest.kolommen = kolommen.map(([naam, type, waarden]) => {
+    const p = [naam, type, plek];
+    plek += Math.ceil(waarden.length * GROOTTE[type] / 8) * 8;
+    return p;
+  });
+  const kop = Buffer.from(JSON.stringify({ ...doc, spelers: rest })
+    .replace(/[\u0080-\uffff]/g, (c) => '\\u' + c.charCodeAt(0).toString(16).padStart(4, '0')), 'latin1');
+  const basis = Math.ceil((8 + kop.length) / 8) * 8;
+  const uit = Buffer.alloc(basis + plek);
+  uit.write(MAGIE, 0, 'latin1');
+  uit.writeUInt32LE(kop.length, 4);
+  kop.copy(uit, 8);
+  kolommen.forEach(([, type, waarden], j) => {
+    let plek = basis + rest.kolommen[j][2];
+    const stap = GROOTTE[type];
+    for (const w of waarden) {
+      if (type === 'u8') uit.writeUInt8(w, plek);
+      else if (type === 'u16') uit.writeUInt16LE(w, plek);
+      else if (type === 'i32') uit.writeInt32LE(w, plek);
+      else uit.writeDoubleLE(w === null ? NaN : w, plek);
+      plek += stap;
+    }
+  });
+  return uit;
+}
+
+// The world in its compact form, as the file's bytes.
 function pakWereldIn(data) {
   const spelers = [];
   const ids = [];
@@ -170,10 +242,10 @@ function pakWereldIn(data) {
   const { teksten, spelers: kolommen } = maakKolommen(spelers, () => ids[i++]);
   const wereld = {};
   for (const k of Object.keys(data)) wereld[k] = k === 'clubs' ? clubs : data[k];
-  return JSON.stringify({ vorm: VORM, teksten, wereld, spelers: kolommen });
+  return bestand({ vorm: VORM, teksten, wereld, spelers: kolommen });
 }
 
-// The earlier-edition players in their compact form, as JSON text.
+// The earlier-edition players in their compact form, as the file's bytes.
 function pakOudIn(oud) {
   const spelers = [];
   const lijst = {};
@@ -184,7 +256,7 @@ function pakOudIn(oud) {
     spelers.push(s);
   }
   const { teksten, spelers: kolommen } = maakKolommen(spelers, () => 0);
-  return JSON.stringify({ vorm: VORM, teksten, oud: lijst, spelers: kolommen });
+  return bestand({ vorm: VORM, teksten, oud: lijst, spelers: kolommen });
 }
 
 module.exports = { pakWereldIn, pakOudIn, VORM, ROLLEN };

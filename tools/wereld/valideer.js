@@ -412,7 +412,7 @@ function laadBestand(bestand, naam) {
   vm.runInContext(fs.readFileSync(bestand, 'utf8'), ctx, { filename: bestand });
   if (ctx[naam] === undefined && (ctx.TRIVELO_WERELD || ctx.TRIVELO_OUD_BRON)) {
     vm.runInContext(fs.readFileSync(path.join(WEB, 'engine', 'wereld.js'), 'utf8'), ctx, { filename: 'engine/wereld.js' });
-    ctx.Engine.laadWereldNu((naamBestand) => fs.readFileSync(path.join(path.dirname(bestand), naamBestand), 'utf8'));
+    ctx.Engine.laadWereldNu((naamBestand) => fs.readFileSync(path.join(path.dirname(bestand), naamBestand)));
   }
   return ctx[naam];
 }

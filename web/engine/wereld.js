@@ -11,7 +11,8 @@
    page draw its first screen, then unpacks them into TRIVELO_DATA and
    TRIVELO_OUD and builds the index; whatever needs the world waits for it.
    A page that already has TRIVELO_DATA (a test world) is ready at once;
-   `laadWereldNu` does the same synchronously from texts (tests and tools).
+   `laadWereldNu` does the same synchronously from the files' bytes (tests
+   and tools).
    The index is built in one pass and cached per world object (a WeakMap on
    the object's identity); it is not rebuilt when squads change: whoever moves
    a player updates `clubVan` (and adds new players to `speler`) itself.
@@ -20,6 +21,7 @@
    Attached as Engine.indexeer, Engine.herindexeer, Engine.club,
    Engine.speler, Engine.clubVan, Engine.metVrij, Engine.registreerClub,
    Engine.herstelOud, Engine.pakWereldUit, Engine.pakOudUit,
+   Engine.leesWereldBestand (the compact file's document, for benchmarks),
    Engine.wereldKlaar, Engine.laadWereldNu, Engine.wereldKop. */
 (function () {
   'use strict';
@@ -224,18 +226,83 @@
 
   // ---- the compact form (written by tools/wereld/inpakken.js) ---------------
 
-  const VORM = 1;
+  const VORM = 2;
+  const MAGIE = [0x54, 0x52, 0x56, 0x57];  // "TRVW"
   const ROLLEN = ['K', 'RB', 'CV', 'LB', 'VM', 'CM', 'AM', 'RM', 'LM', 'RA', 'LA', 'SP'];
   const LIJN = ['K', 'V', 'V', 'V', 'M', 'M', 'M', 'M', 'M', 'A', 'A', 'A'];
   const WB = [undefined, 'R', 'L', 'RL'];
+  const TYPEN = { u8: Uint8Array, u16: Uint16Array, i32: Int32Array, f64: Float64Array };
+  const KLEIN_EINDE = new Uint8Array(new Uint16Array([1]).buffer)[0] === 1;
+
+  // The document's text: plain ASCII, so without a decoder (a bare script
+  // context has none) it is read a slice at a time.
+  function asciiTekst(b) {
+    if (typeof TextDecoder === 'function') return new TextDecoder().decode(b);
+    let t = '';
+    for (let i = 0; i < b.length; i += 8192) t += String.fromCharCode.apply(null, b.subarray(i, i + 8192));
+    return t;
+  }
+
+  // A column of `n` values of `type` at byte `plek` of the file: a view on
+  // the file's own bytes where their place and order allow, else a copy.
+  function kolom(b, type, plek, n) {
+    const T = TYPEN[type];
+    if (!T || plek < 0 || plek + n * T.BYTES_PER_ELEMENT > b.length) throw new TypeError('wereld: kolom ' + type + ' buiten het bestand');
+    const op = b.byteOffset + plek;
+    if (KLEIN_EINDE && op % T.BYTES_PER_ELEMENT === 0) return new T(b.buffer, op, n);
+    const v = new DataView(b.buffer, op, n * T.BYTES_PER_ELEMENT);
+    const uit = new T(n);
+    for (let i = 0; i < n; i++) {
+      uit[i] = type === 'u8' ? v.getUint8(i) : type === 'u16' ? v.getUint16(2 * i, true) : type === 'i32' ? v.getInt32(4 * i, true) : v.getFloat64(8 * i, true);
+    }
+    return uit;
+  }
+
+  // An ArrayBuffer, also one made in another context (a test's own).
+  function isBuffer(x) {
+    return Object.prototype.toString.call(x) === '[object ArrayBuffer]';
+  }
+
+  // The document of a compact file (its bytes: an ArrayBuffer or a view),
+  // with the player columns as typed arrays and the ids that are a text
+  // in `idTekst` (player index -> text).
+  function leesBestand(bytes) {
+    const b = isBuffer(bytes) ? new Uint8Array(bytes) : ArrayBuffer.isView(bytes) ? new Uint8Array(bytes.buffer, bytes.byteOffset, bytes.byteLength) : null;
+    if (!b || b.length < 8 || MAGIE.some(function (x, i) { return b[i] !== x; })) throw new TypeError('wereld: geen compact bestand van de wereld');
+    const lengte = b[4] | (b[5] << 8) | (b[6] << 16) | (b[7] << 24);
+    if (lengte < 2 || 8 + lengte > b.length) throw new TypeError('wereld: het compacte bestand is afgebroken');
+    const doc = JSON.parse(asciiTekst(b.subarray(8, 8 + lengte)));
+    const sp = doc && doc.spelers;
+    if (!sp || !Array.isArray(sp.kolommen) || !Number.isInteger(sp.aantal)) throw new TypeError('wereld: het compacte bestand heeft geen spelerskolommen');
+    const basis = Math.ceil((8 + lengte) / 8) * 8;
+    const k = { huur: sp.huur, van: sp.van, uit: sp.uit, idTekst: new Map(sp.idTekst) };
+    for (const [naam, type, plek] of sp.kolommen) k[naam] = kolom(b, type, basis + plek, sp.aantal);
+    doc.spelers = k;
+    return doc;
+  }
 
   function leesDocument(bron, soort) {
-    const doc = typeof bron === 'string' ? JSON.parse(bron) : bron;
-    if (!doc || doc.vorm !== VORM || !Array.isArray(doc.teksten) || !doc.spelers || !doc[soort] || typeof doc[soort] !== 'object') {
+    const doc = isBuffer(bron) || ArrayBuffer.isView(bron) ? leesBestand(bron) : bron;
+    const k = doc && doc.spelers;
+    if (!doc || doc.vorm !== VORM || !Array.isArray(doc.teksten) || !k || !k.score || !doc[soort] || typeof doc[soort] !== 'object') {
       throw new TypeError('wereld: geen ' + soort + ' in de compacte vorm ' + VORM);
+    }
+    for (const naam of ['id', 'nr', 'naam', 'kort', 'nat', 'rol', 'lft', 'waarde', 'f', 'gd', 'pa', 'talent']) {
+      if (!k[naam] || k[naam].length !== k.score.length) throw new TypeError('wereld: de kolom ' + naam + ' van de spelers ontbreekt of is te kort');
     }
     return doc;
   }
+
+  // A player record: a plain object (its prototype is Object.prototype), but
+  // made by a constructor, so the engine reserves room in the object itself
+  // for the optional keys added after it; a literal would put those in a
+  // second, separately allocated store, which makes unpacking the world
+  // markedly slower.
+  function Speler(id, nr, naam, kort, nat, pos, lft, score, waarde, geschat, rol, rol2) {
+    this.id = id; this.nr = nr; this.naam = naam; this.kort = kort; this.nat = nat; this.pos = pos; this.lft = lft;
+    this.score = score; this.waarde = waarde; this.geschat = geschat; this.rol = rol; this.rol2 = rol2;
+  }
+  Speler.prototype = Object.prototype;
 
   // Player i of the columns k, with the given id. The keys are made in the
   // order the generator writes them, so every record of one kind shares its
@@ -251,11 +318,10 @@
     const nr = k.nr[i];
     const lft = k.lft[i];
     const f = k.f[i];
-    const s = {
-      id: id, nr: nr === 0 ? null : nr - 1, naam: vorm === 0 ? deel + kort : vorm === 1 ? kort + deel : deel, kort: kort,
-      nat: T[k.nat[i]], pos: LIJN[rol], lft: lft === 0 ? null : lft, score: k.score[i], waarde: k.waarde[i],
-      geschat: (f & 1) === 1, rol: ROLLEN[rol], rol2: rol2 === 0 ? null : ROLLEN[rol2 - 1],
-    };
+    const waarde = k.waarde[i];  // NaN: none known
+    const s = new Speler(id, nr === 0 ? null : nr - 1, vorm === 0 ? deel + kort : vorm === 1 ? kort + deel : deel, kort,
+      T[k.nat[i]], LIJN[rol], lft === 0 ? null : lft, k.score[i], waarde === waarde ? waarde : null,
+      (f & 1) === 1, ROLLEN[rol], rol2 === 0 ? null : ROLLEN[rol2 - 1]);
     if (f & 2) s.breed = true;
     if (f & 12) s.wb = WB[(f >> 2) & 3];
     const gd = k.gd[i];
@@ -281,7 +347,7 @@
     return naam === 'spelers' || naam === 'jeugd' || naam === 'uitgeleend';
   }
 
-  // Unpacks the world from its compact form (JSON text or the parsed
+  // Unpacks the world from its compact form (the file's bytes or its read
   // document) club by club: `verder(tot)` goes on until the clock passes
   // `tot` (a performance.now() time; 0 for no limit) and tells whether the
   // world is complete, so the page can let other work in between.
@@ -305,12 +371,12 @@
           if (!isSpelerLijst(naam)) continue;
           const lijst = new Array(c[naam]);
           for (let j = 0; j < lijst.length; j++, i++) {
-            // 0: the club's next number; a number: the numbering jumps; a text: the id's own end
+            // 0: the club's next number; above 0: the numbering jumps; -1: the id's own end
             const w = k.id[i];
             let achter;
             if (w === 0) achter = ++teller;
-            else if (typeof w === 'number') achter = teller = w;
-            else achter = w;
+            else if (w > 0) achter = teller = w;
+            else if ((achter = k.idTekst.get(i)) === undefined) throw new TypeError('wereld: speler ' + i + ' heeft geen id');
             alle[i] = lijst[j] = bouwSpeler(k, T, i, voor + achter);
           }
           c[naam] = lijst;
@@ -376,7 +442,7 @@
   function haal(naam) {
     return fetch(naam, { credentials: 'same-origin' }).then(function (r) {
       if (!r.ok) throw new Error('wereld: ' + naam + ' gaf ' + r.status);
-      return r.text();
+      return r.arrayBuffer();
     });
   }
 
@@ -430,7 +496,7 @@
     const [wereld, oud] = await Promise.all([wereldBestand && haalVroeg(wereldBestand), oudBestand && haalVroeg(oudBestand)]);
     await pauze(true);
     if (wereld !== null && !isWereld(G.TRIVELO_DATA)) {
-      const doc = meet('ontleden', function () { return JSON.parse(wereld); });
+      const doc = meet('ontleden', function () { return leesDocument(wereld, 'wereld'); });
       await pauze();
       // in slices, so keys and clicks are answered while the world unpacks and is indexed
       const u = uitpakker(doc);
@@ -461,8 +527,8 @@
     return laden;
   }
 
-  // The same at once, from texts that `lees(file name, global name)` gives:
-  // for tests and tools, which have no page to fetch from.
+  // The same at once, from the files' bytes that `lees(file name, global
+  // name)` gives: for tests and tools, which have no page to fetch from.
   function laadWereldNu(lees) {
     const G = globalThis;
     const wereldBestand = isWereld(G.TRIVELO_DATA) ? null : bestandVan(G.TRIVELO_WERELD);
@@ -504,5 +570,6 @@
   Object.assign(E, {
     indexeer, herindexeer, club, speler, clubVan, metVrij, registreerClub, herstelOud, VRIJ_ID,
     pakWereldUit, pakOudUit, wereldKlaar, laadWereldNu, wereldCijfers, wereldKop,
+    leesWereldBestand: function (bytes) { return leesDocument(bytes, 'wereld'); },
   });
 })();
