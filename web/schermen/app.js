@@ -115,6 +115,8 @@
   function startSchermen() {
     var E = globalThis.Engine || {};
     var wereld = typeof E.wereldKlaar === 'function' ? E.wereldKlaar() : Promise.resolve(null);
+    // the stored settings and game come in while the world loads
+    if (typeof Opslag !== 'undefined' && Opslag && typeof Opslag.leesVooraf === 'function') Opslag.leesVooraf();
     App.gereed = false;
     App.fout = '';
     meet('schermen', function () {

@@ -1368,6 +1368,20 @@ var Opslag = (function () {
   // The start of the page, after every module has loaded: settings, the
   // language, the saved game. Resolves { herladen } when the page reloads
   // for its language, else { herladen: false, spel } (a game was loaded).
+  // The settings and the five slots, read in parallel.
+  function leesStart() {
+    const sleutels = ['instellingen'];
+    for (let n = 1; n <= OUDE_SLOTEN; n++) sleutels.push(slotSleutel(n));
+    return Promise.all(sleutels.map(laad));
+  }
+
+  // What the start reads first needs no world: the page asks for it while
+  // the world still loads, and `start` takes it from here.
+  let vooraf = null;
+  function leesVooraf() {
+    if (!vooraf) vooraf = leesStart();
+  }
+
   async function start() {
     bepaalModus();
     if (modus() === 'browser') {
@@ -1376,10 +1390,9 @@ var Opslag = (function () {
         if (s && typeof s.persist === 'function') s.persist().catch(function () {});
       } catch (e) { /* asking is a courtesy */ }
     }
-    // 1. the settings and the five slots, in parallel
-    const sleutels = ['instellingen'];
-    for (let n = 1; n <= OUDE_SLOTEN; n++) sleutels.push(slotSleutel(n));
-    const uit = await Promise.all(sleutels.map(laad));
+    // 1. the settings and the five slots, in parallel (or as read ahead)
+    const uit = await (vooraf || leesStart());
+    vooraf = null;
     const docs = [null].concat(uit.slice(1));
     // 2. settings
     zetInstTerug();
@@ -1604,6 +1617,7 @@ var Opslag = (function () {
     bewaarSpel: bewaarSpel,
     overnameSlot: overnameSlot,
     start: start,
+    leesVooraf: leesVooraf,
     bestandsnaam: bestandsnaam,
     maakReservekopie: maakReservekopie,
     zetTerug: zetTerug,
