@@ -165,10 +165,9 @@
   // without rhythm or fatigue stays as he is. So does an older one of such a
   // club at full fitness whose age costs him less than the day's recovery
   // brings (`b0` and the week's part `deel`): his fitness stays at 100 and
-  // there is no remainder to carry.
-  function onveranderlijk(p, d, b0, deel) {
+  // there is no remainder to carry. `lft` is his age as kept (see `clubRecords`).
+  function onveranderlijk(lft, d, b0, deel) {
     if (d.fit < 100 || d.bl > 0 || d.rt !== undefined || d.vh !== undefined) return false;
-    var lft = p.lft;
     if (lft == null) return true;  // unknown: 26
     if (lft <= 30) return true;
     return d.fit === 100 && d.blD === undefined && d.fr === undefined && (lft - 30) * 1.5 * deel <= b0;
@@ -180,10 +179,28 @@
   // that place in the squad and the state's table is the same; a record is
   // made once per player and changed in place, never replaced, so the one
   // kept is the one in the table.
+  // Recovery also keeps each place's age (`lft`, valid while `lp` holds the
+  // same player): reading the age from 85,000 player records, which lie all
+  // over memory, cost a quarter of the day's scan. An age changes only on a
+  // birthday and when the derived fields are written anew; both say so
+  // (`leeftijdGewijzigd`, `vergeetLeeftijden`), which empties `lp`.
+  var leeftijdGen = 0;
   function clubRecords(c, dyn) {
     var r = c._herstel;
-    if (r === undefined || r.dyn !== dyn) r = Engine.verborgenVeld(c, '_herstel', { dyn: dyn, ps: [], ds: [] });
+    if (r === undefined || r.dyn !== dyn) {
+      r = Engine.verborgenVeld(c, '_herstel', { dyn: dyn, ps: [], ds: [], lp: [], lft: [], gen: leeftijdGen });
+    }
     return r;
+  }
+
+  // A squad's ages have changed: the ages kept for recovery are read again.
+  function leeftijdGewijzigd(c) {
+    var r = c && c._herstel;
+    if (r !== undefined && r !== null) r.lp.length = 0;
+  }
+  // Every age may have changed (derived fields written anew).
+  function vergeetLeeftijden() {
+    leeftijdGen++;
   }
 
   // The dynamic record of squad player p at place k of a club whose kept
@@ -227,7 +244,11 @@
       var kaart = clubRecords(c, dyn);
       var ps = kaart.ps;
       var ds = kaart.ds;
+      var lp = kaart.lp;
+      var lfts = kaart.lft;
+      if (kaart.gen !== leeftijdGen) { lp.length = 0; kaart.gen = leeftijdGen; }
       if (ps.length > sp.length) { ps.length = sp.length; ds.length = sp.length; }
+      if (lp.length > sp.length) { lp.length = sp.length; lfts.length = sp.length; }
       for (var k = 0; k < sp.length; k++) {
         var p = sp[k];
         if (!p) continue;
@@ -235,8 +256,11 @@
         if (ps[k] === p) d = ds[k];
         else if (typeof p.id === 'string') d = spelerRecord(st, kaart, k, p);
         else continue;
+        var lft;
+        if (lp[k] === p) lft = lfts[k];
+        else { lft = lfts[k] = p.lft; lp[k] = p; }
         // 2. nothing would change
-        if (!gevolgd && onveranderlijk(p, d, b0, deel)) continue;
+        if (!gevolgd && onveranderlijk(lft, d, b0, deel)) continue;
         // 3. an injury in days
         if (perDag && (d.bl > 0 || d.blD !== undefined)) blessureDag(d);
         var rustend = eigen && rustSet !== null && rustSet.has(p.id);
@@ -269,7 +293,7 @@
           p.vm = vmVan(d);
         }
         // 7. the new fitness
-        var lft = p.lft == null ? ONBEKENDE_LEEFTIJD : p.lft;
+        if (lft == null) lft = ONBEKENDE_LEEFTIJD;
         var oud = lft > 30 ? (lft - 30) * 1.5 * deel * (eigen ? leeftijdF : 1) : 0;
         var x = fit + b + extra - oud;
         if (perDag) {
@@ -301,6 +325,8 @@
     blessureDag: blessureDag,
     herstel: herstel,
     clubRecords: clubRecords,
+    leeftijdGewijzigd: leeftijdGewijzigd,
+    vergeetLeeftijden: vergeetLeeftijden,
     spelerRecord: spelerRecord,
     stafEffectVan: staf,
   });

@@ -20,8 +20,16 @@ globalThis.Engine = Engine;
   };
 
   // A cache on a record that is never saved or copied: not enumerable.
+  // Every match sets some thirty of them: one descriptor serves every call
+  // (its value emptied afterwards, so it holds on to nothing).
+  var VERBORGEN = { value: undefined, writable: true, configurable: true, enumerable: false };
   E.verborgenVeld = function verborgenVeld(obj, naam, waarde) {
-    Object.defineProperty(obj, naam, { value: waarde, writable: true, configurable: true, enumerable: false });
+    VERBORGEN.value = waarde;
+    try {
+      Object.defineProperty(obj, naam, VERBORGEN);
+    } finally {
+      VERBORGEN.value = undefined;
+    }
     return waarde;
   };
 })(Engine);

@@ -351,6 +351,8 @@
     var datum = peildatum(st);
     var dj = jaarVan(datum);
     var eigenschappen = typeof Engine.eigenschappen === 'function' ? Engine.eigenschappen : null;
+    // every age is written anew: recovery reads them again
+    if (typeof Engine.vergeetLeeftijden === 'function') Engine.vergeetLeeftijden();
     var clubs = Engine.metVrij(data);
     for (var i = 0; i < clubs.length; i++) {
       var spelers = clubs[i] && clubs[i].spelers;

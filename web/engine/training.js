@@ -284,7 +284,8 @@
     for (var i = 0; i < clubs.length; i++) {
       var c = clubs[i];
       if (!c) continue;
-      if (isLijst(c.spelers)) leeftijdenVan(c.spelers, true, dg, datum, st);
+      // recovery keeps the squad's ages: it is told when one changed
+      if (isLijst(c.spelers) && leeftijdenVan(c.spelers, true, dg, datum, st) && typeof Engine.leeftijdGewijzigd === 'function') Engine.leeftijdGewijzigd(c);
       if (isLijst(c.jeugd)) leeftijdenVan(c.jeugd, false, dg, datum, st);
     }
   }
@@ -295,6 +296,7 @@
     var bs = g.bs;
     var as = g.as;
     var n = l.length;
+    var gewijzigd = false;
     for (var i = 0; i < n; i++) {
       var p = l[i];
       var b;
@@ -308,18 +310,20 @@
         as[i] = -1;
         if (b === NO_DATE) continue;
       }
-      nieuweLeeftijd(p, b === b && dg === dg ? floor((dg - b) / 10000) : Engine.leeftijdOp(p.gd, datum), selectie, st, as, i);
+      if (nieuweLeeftijd(p, b === b && dg === dg ? floor((dg - b) / 10000) : Engine.leeftijdOp(p.gd, datum), selectie, st, as, i)) gewijzigd = true;
     }
+    return gewijzigd;
   }
 
-  // A visited player: his age is written when it changed, and his
-  // attributes (squad players) worked out again.
+  // A visited player: his age is written when it changed (then true), and
+  // his attributes (squad players) worked out again.
   function nieuweLeeftijd(p, a, selectie, st, as, i) {
     as[i] = p.lft;
-    if (a === null || a !== a || a === p.lft) return;
+    if (a === null || a !== a || a === p.lft) return false;
     p.lft = as[i] = a;
     var dyn = st && st.dyn ? st.dyn : null;
     if (selectie && typeof Engine.eigenschappen === 'function' && p.eig) Engine.eigenschappen(p, dyn ? dyn[p.id] : null);
+    return true;
   }
 
   // ---- aptitude and potential -----------------------------------------------------------

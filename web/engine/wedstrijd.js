@@ -1027,6 +1027,13 @@
     return 1 + (trek - 0.5) * 2 * sigma + (groot ? (v.groot - 10.5) * 0.004 : 0);
   }
 
+  // The record a side's strength is written into every minute (`sterkteIn`):
+  // made with every member a fraction, so the members hold their numbers in
+  // place and writing them each minute allocates nothing.
+  function nieuweSterkte() {
+    return { att: 0.5, def: 0.5, ctl: 0.5, ctlK: 0.5, ctlT: 0.5, counter: 0.5 };
+  }
+
   // A new match record between two clubs (or national teams).
   function maakWedstrijd(data, st, thuisId, uitId, opties) {
     const o = opties && typeof opties === 'object' ? opties : {};
@@ -1091,7 +1098,7 @@
     verborgenVeld(m, 'data', data);
     verborgenVeld(m, 'st', st);
     verborgenVeld(m, '_uit', null);
-    verborgenVeld(m, '_s', [{}, {}]);
+    verborgenVeld(m, '_s', [nieuweSterkte(), nieuweSterkte()]);
     // press conference effects for the manager's match
     if (!oefen && st.clubId && (thuisId === st.clubId || uitId === st.clubId) && E.PERS) {
       const w = st.pers && st.pers.wedstrijd;
