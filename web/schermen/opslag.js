@@ -682,19 +682,8 @@ var Opslag = (function () {
     return ids;
   }
 
-  // A record at its base values with no other member: nothing to store. Most
-  // players of the world are, most of the time.
-  function isBasisRecord(d) {
-    if (!(d.fit === 100 && d.bl === 0 && d.sch === 0 && d.geel === 0 && d.w === 0 && d.g === 0 && d.a === 0 &&
-      d.gk === 0 && d.rd === 0 && d.cs === 0 && d.cn === 0)) return false;
-    let n = 0;
-    for (const k in d) n++;  // counted without making a list
-    return n === DYN_BASIS_VELDEN.length;
-  }
-
-  // The numeric members a dynamic record usually has: read by name, which is
-  // much faster than walking each record's members. A record with any other
-  // member is walked as well.
+  // The numeric members a dynamic record usually has, each with its column's
+  // place; any other member is packed by its name.
   const BEKEND = Array.from(new Set(DYN_BASIS_VELDEN.concat(DYN_NUL, ['mor', 'rt', 'vh', 'fr', 'sw', 'hs', 'blD', 'ct', 'ln'])));
   const BEKEND_INDEX = new Map(BEKEND.map(function (k, j) { return [k, j]; }));
   const ONT_J = BEKEND.indexOf('ont');
@@ -717,41 +706,35 @@ var Opslag = (function () {
     const ids = Object.keys(dyn);
     const kolommen = new Map();  // member -> its indexes and values
     const extra = Object.create(null);
-    const nB = BEKEND.length;
-    const bekendKol = new Array(nB).fill(null);
+    const bekendKol = new Array(BEKEND.length).fill(null);
     const basisW = BEKEND.map(function (k) { return heeft.call(DYN_BASIS, k) ? DYN_BASIS[k] : IS_NUL_VELD.has(k) ? 0 : undefined; });
     for (let i = 0; i < ids.length; i++) {
       const d = dyn[ids[i]];
       if (!isRecord(d)) { extra[i] = { '': d === undefined ? null : d }; continue; }
-      if (isBasisRecord(d)) continue;
-      let n = 0;
-      for (const k in d) n++;  // eslint-disable-line no-unused-vars
-      let gezien = 0;
-      for (let j = 0; j < nB; j++) {
-        let v = d[BEKEND[j]];
+      // one walk over the record's own members (a keyed read inside for-in
+      // is the engine's fast case; reading every known member by name from
+      // records of many shapes is not)
+      for (const k in d) {
+        let v = d[k];
         if (v === undefined) continue;
-        gezien++;
+        const j = BEKEND_INDEX.get(k);
+        if (j === undefined) {
+          if (k !== '__proto__' && heeft.call(d, k)) voegWaardeToe(kolommen, extra, k, i, v);
+          continue;
+        }
         if (typeof v === 'number' && v - v === 0) {
           if (j === ONT_J) v = Math.round(v * 1000) / 1000;
           if (v === basisW[j]) continue;
           let kol = bekendKol[j];
           if (kol === null) {
-            kol = kolommen.get(BEKEND[j]);
-            if (!kol) { kol = nieuweKolom(); kolommen.set(BEKEND[j], kol); }
+            kol = kolommen.get(k);
+            if (!kol) { kol = nieuweKolom(); kolommen.set(k, kol); }
             bekendKol[j] = kol;
           }
           voegToe(kol, i, v);
         } else {
-          (extra[i] || (extra[i] = {}))[BEKEND[j]] = v;
+          (extra[i] || (extra[i] = {}))[k] = v;
         }
-      }
-      if (gezien === n) continue;
-      // other members, or members set to undefined: walk the record
-      for (const k in d) {
-        if (BEKEND_INDEX.has(k) || k === '__proto__' || !heeft.call(d, k)) continue;
-        const v = d[k];
-        if (v === undefined) continue;
-        voegWaardeToe(kolommen, extra, k, i, v);
       }
     }
     // the columns in a fixed order (the base members first, then by name), so
