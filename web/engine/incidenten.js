@@ -36,6 +36,7 @@
   const {
     mandekking, pmVan, kracht, kiesSpeler, isKeeper, fitInMatch, PROFIEL, teamCache, geldigeTaak, geldigeRol,
     spelerVanMatch, nieuwePm, emitWedstrijd, tijd: tijdVan, dynVan, zorgDyn, slotVan, stafEffect, trekUit,
+    opstellingGewijzigd,
   } = E;
 
   function nee(nl, en) {
@@ -71,6 +72,7 @@
   // A slot left without a player: why (`rood` or `blessure`) and, after an
   // injury, who left it.
   function maakLeeg(slot, waarom, wasId) {
+    opstellingGewijzigd();
     slot.id = null;
     slot.leegDoor = waarom;
     slot.wasId = wasId;
@@ -224,6 +226,7 @@
       if (bankSp && bankSp[b] && bankSp[b].id === erinId) bankSp.splice(b, 1);
     }
     const slot = t.veld[i];
+    opstellingGewijzigd();
     slot.id = erinId;
     slot.energie = fitInMatch(m, erinId);
     slot.leegDoor = undefined;
@@ -435,6 +438,7 @@
       if (keeper && zwak >= 0 && magWisselen(m, kant, t.veld[zwak].id)) {
         const eraf = gaatEraf(m, kant, zwak);
         const slot = t.veld[zwak];
+        opstellingGewijzigd();
         slot.id = null;
         slot.leegDoor = 'rood';
         wisselIn(m, kant, 0, keeper, false);
@@ -518,6 +522,7 @@
     slot.rv = geldigeRol(slot.rol, rv);
     slot.tk = geldigeTaak(slot.rol, tk);
     t.rtV++;
+    opstellingGewijzigd();
     return { ok: true };
   }
 
@@ -546,6 +551,7 @@
     if (n.schot === 'normaal' && n.pass === 'normaal') delete t.si[id];
     else t.si[id] = n;
     t.rtV++;
+    opstellingGewijzigd();
     return { ok: true };
   }
 
@@ -600,6 +606,7 @@
     t.formatie = f;
     if (t.formatieZonder === f) t.formatieZonder = null;
     t.rtV++;
+    opstellingGewijzigd();
     return { ok: true };
   }
 
@@ -632,6 +639,7 @@
     b.leegDoor = undefined;
     b.wasId = undefined;
     t.rtV++;
+    opstellingGewijzigd();
     return { ok: true, met };
   }
 

@@ -209,7 +209,14 @@
     for (let i = 0; i < sp.length; i++) {
       const s = sp[i];
       if (!s || typeof s.id !== 'string') continue;
-      const d = kaart !== null && kaart.ps[i] === s ? kaart.ds[i] : dynVan(st, s.id);
+      let d;
+      if (kaart !== null && kaart.ps[i] === s) d = kaart.ds[i];
+      else {
+        d = dynVan(st, s.id);
+        // a record the game has is kept in the club's list for the next
+        // match (one that is missing is not made here)
+        if (d !== null && kaart !== null) { kaart.ps[i] = s; kaart.ds[i] = d; }
+      }
       if (d && d.bl > 0) continue;
       if (geschorstOp(d, sleutel) > 0) continue;
       if (eigenClub && (opInterland(data, st, s.id) || !ingeschreven(data, st, s.id, k))) continue;
@@ -647,7 +654,7 @@
     let c = t._c;
     if (!c) {
       c = verborgenVeld(t, '_c', {
-        sleutel: [], sleutelVeld: null, sleutelRtV: -1, spec: null, specKeuze: [], rf: null,
+        sleutel: [], sleutelVeld: null, sleutelRtV: -1, sleutelStap: 0, spec: null, specKeuze: [], rf: null,
         instrF: null, instrObj: null, bankSp: null, rooster: null, ment: null, mentRec: null,
       });
     }
@@ -664,9 +671,31 @@
   // the key holds, every slot's cache holds as well: it follows from the
   // slot's player and position alone. Checking costs a pass over the slots,
   // one per use: anything may change a line-up between the steps of a match.
+  // Within one step of a match (or a run of steps that nothing else
+  // interrupts, as when a match is played out) only the engine changes a
+  // line-up, and each of its changes says so (`opstellingGewijzigd`): so a
+  // key found to hold during a step holds for the rest of it until such a
+  // change, and the many uses of a minute need not check it again. Between
+  // steps every use checks it.
+  let stapNr = 1;        // raised at every step's start and end and at every change
+  let stapVan = null;    // the match whose step is running
+  function begStap(m) {
+    stapVan = m;
+    stapNr++;
+  }
+  function eindStap() {
+    stapVan = null;
+    stapNr++;
+  }
+  function opstellingGewijzigd() {
+    stapNr++;
+  }
+
   function sleutelBij(m, t, c) {
+    if (c.sleutelStap === stapNr && stapVan === m) return;
     const veld = t.veld;
     const sl = c.sleutel;
+    c.sleutelStap = stapVan === m ? stapNr : 0;
     if (c.sleutelVeld === veld && c.sleutelRtV === t.rtV && sl.length === veld.length * 5) {
       let i = 0;
       for (let j = 0; i < veld.length; i++, j += 5) {
@@ -1254,7 +1283,7 @@
     beschikbaar, rotatie, kiesElf, autoOpstelling, maakKant, teamCache, controleerOpstelling, ruimOpstellingOp,
     leiderschap, specialisten, rollenInWedstrijd, nieuwePm, maakTeam,
     elftalKracht, opstellingKracht, clubKracht, instrVoorVerschil, verwachteInstr,
-    nieuwSlot, slotInfo, opstellingBij, slotKracht, mentaliteitVan, roepActief, roepFactor, instrFactoren, rolFactoren, sterkte, sterkteIn,
+    nieuwSlot, slotInfo, opstellingBij, begStap, eindStap, opstellingGewijzigd, slotKracht, mentaliteitVan, roepActief, roepFactor, instrFactoren, rolFactoren, sterkte, sterkteIn,
     zetMandekking, mandekking, slotVan, spelerVanMatch, fitInMatch, weerF, stafEffect,
   });
 })();

@@ -64,6 +64,8 @@
   const teamCache = E.teamCache;
   const verborgen = E.verborgen;
   const nieuwePm = E.nieuwePm;
+  const begStap = E.begStap;
+  const eindStap = E.eindStap;
   let INC = null;
   function inc() {
     if (!INC) {
@@ -893,8 +895,18 @@
   }
 
   // The step itself; its events go into the match's list (and into `_uit`
-  // while `stap` collects them).
+  // while `stap` collects them). While it runs the line-up file checks each
+  // side's line-up key once (see `begStap`).
   function doeStap(m) {
+    begStap(m);
+    try {
+      stapInhoud(m);
+    } finally {
+      eindStap();
+    }
+  }
+
+  function stapInhoud(m) {
     switch (m.fase) {
       case 'voor':
         m.fase = 'h1';
@@ -1175,11 +1187,19 @@
     if (Tr && typeof Tr.neemOp === 'function' && m.fase === 'voor') {
       Tr.neemOp(m, m.dag || (m.st && m.st.dag) || null, false);
     }
-    // the steps without collecting each one's events: nobody reads them here
+    // the steps without collecting each one's events: nobody reads them here.
+    // Nothing but the engine runs between these steps, so they count as one
+    // for the line-up key (see `doeStap`): it is checked once, and again only
+    // after a change the engine makes.
     let n = 0;
-    while (!m.klaar) {
-      doeStap(m);
-      if (++n > MAX_STAPPEN) throw new Error('speelUit: de wedstrijd eindigt niet (' + m.thuis + ' - ' + m.uit + ')');
+    begStap(m);
+    try {
+      while (!m.klaar) {
+        stapInhoud(m);
+        if (++n > MAX_STAPPEN) throw new Error('speelUit: de wedstrijd eindigt niet (' + m.thuis + ' - ' + m.uit + ')');
+      }
+    } finally {
+      eindStap();
     }
     return m;
   }
