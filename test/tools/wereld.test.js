@@ -64,7 +64,7 @@ test('the compact form carries every kind of value a player record holds, and re
         basis('aa-2', { nr: 0, naam: 'Nguyen Van An', kort: 'Nguyen', pos: 'M', lft: 59, score: 95, waarde: 0, geschat: false, rol: 'VM', rol2: 'SP' }),
         basis('aa-7', { naam: 'Pelé', kort: 'Pelé', pos: 'A', rol: 'LA', breed: true, wb: 'RL', gd: '1967-02-28', pa: 95, talent: 1.7 }),
         basis('aa-x9', { naam: 'Ana', kort: 'Silva', pos: 'V', rol: 'RB', v: true, ama: 1, jeugd: 1, huur: { van: 'bb', tot: '2027-06' }, van: 'bb-j3' }),
-        basis('aa-8', { waarde: 248.98, talent: 0.6 }),
+        basis('aa-8', { waarde: 248.98, talent: 1 / 3 }),
       ], jeugd: [basis('aa-9', { jeugd: 1 })], land: 'nl', uitgeleend: [basis('aa-10', { uit: { aan: 'FC Elders', tot: '2026-12' } })] },
       { id: 'bb', naam: 'B', spelers: [], jeugd: [], land: 'be' },
     ],

@@ -19,10 +19,13 @@
                and `uitgeleend` hold the number of their players
      oud       id -> [club id, "j" or "s", index of the player in the columns]
      spelers   { aantal, kolommen, idTekst, huur, van, uit }: `kolommen`
-               lists [field, type, place] of one column per field (see
-               maakKolommen), one entry per player (club by club: squad,
+               lists [field, type, place, scale] of one column per field
+               (see maakKolommen), one entry per player (club by club: squad,
                academy, loan list); type "u8", "u16", "i32" or "f64" (where
-               NaN stands for null); `idTekst` the ids that are a text after
+               NaN stands for null); a scale (1, 10, 100 or 1000; left out
+               for whole numbers without null) means the whole numbers
+               stored are the values times it, with the lowest int32 for
+               null; `idTekst` the ids that are a text after
                the hyphen, as [player index, text] (their column holds -1);
                the rare records `huur`, `van` and `uit` as lists of
                [player index, ...].
@@ -149,18 +152,28 @@ function maakKolommen(spelers, idVan) {
   return { teksten: lijst, spelers: k };
 }
 
-// The smallest column type that holds every value exactly.
+// The smallest column type that holds every value exactly: [type, scale].
+// Values with a few decimals are stored as whole numbers times a scale of
+// 10, 100 or 1000 where dividing by it gives back exactly the same number;
+// a column with a scale other than 1, or with null, names its scale and marks
+// null with the lowest int32. Anything else is f64, with NaN for null.
 const GROOTTE = { u8: 1, u16: 2, i32: 4, f64: 8 };  // bytes per value
+const LEEG = -0x80000000;
 function kolomType(waarden) {
-  let laag = 0, hoog = 0, geheel = true;
-  for (const w of waarden) {
-    if (w === null || !Number.isInteger(w)) { geheel = false; break; }
-    if (w < laag) laag = w;
-    if (w > hoog) hoog = w;
+  for (const schaal of [1, 10, 100, 1000]) {
+    let laag = 0, hoog = 0, leeg = false, goed = true;
+    for (const w of waarden) {
+      if (w === null) { leeg = true; continue; }
+      const x = Math.round(w * schaal);
+      if (x / schaal !== w || Object.is(w, -0)) { goed = false; break; }
+      if (x < laag) laag = x;
+      if (x > hoog) hoog = x;
+    }
+    if (!goed || laag <= LEEG || hoog > 0x7fffffff) continue;
+    if (leeg || laag < 0) return ['i32', schaal, leeg];
+    return [hoog <= 0xff ? 'u8' : hoog <= 0xffff ? 'u16' : 'i32', schaal, leeg];
   }
-  if (!geheel || laag < -0x80000000 || hoog > 0x7fffffff) return 'f64';
-  if (laag < 0) return 'i32';
-  return hoog <= 0xff ? 'u8' : hoog <= 0xffff ? 'u16' : 'i32';
+  return ['f64', 1, false];
 }
 
 // The file: the document with its player columns in binary after it.
@@ -179,13 +192,14 @@ function bestand(doc) {
         return w;
       });
     }
-    kolommen.push([naam, kolomType(waarden), waarden]);
+    const [type, schaal, leeg] = kolomType(waarden);
+    kolommen.push([naam, type, schaal, leeg, waarden]);
   }
   // Places count from the first column, at the first multiple of 8 after
   // the document.
   let plek = 0;
-  rest.kolommen = kolommen.map(([naam, type, waarden]) => {
-    const p = [naam, type, plek];
+  rest.kolommen = kolommen.map(([naam, type, schaal, leeg, waarden]) => {
+    const p = schaal === 1 && !leeg ? [naam, type, plek] : [naam, type, plek, schaal];
     plek += Math.ceil(waarden.length * GROOTTE[type] / 8) * 8;
     return p;
   });
@@ -196,14 +210,15 @@ function bestand(doc) {
   uit.write(MAGIE, 0, 'latin1');
   uit.writeUInt32LE(kop.length, 4);
   kop.copy(uit, 8);
-  kolommen.forEach(([, type, waarden], j) => {
+  kolommen.forEach(([, type, schaal, , waarden], j) => {
     let plek = basis + rest.kolommen[j][2];
     const stap = GROOTTE[type];
-    for (const w of waarden) {
+    for (const v of waarden) {
+      const w = type === 'f64' ? (v === null ? NaN : v) : v === null ? LEEG : Math.round(v * schaal);
       if (type === 'u8') uit.writeUInt8(w, plek);
       else if (type === 'u16') uit.writeUInt16LE(w, plek);
       else if (type === 'i32') uit.writeInt32LE(w, plek);
-      else uit.writeDoubleLE(w === null ? NaN : w, plek);
+      else uit.writeDoubleLE(w, plek);
       plek += stap;
     }
   });

@@ -15,15 +15,20 @@
   var isLijst = Array.isArray;
   var heeft = Object.prototype.hasOwnProperty;
 
-  // The platform's default collation, made once: a comparison with it is the
+  // The platform's default collation, made once at its first use (making it
+  // costs the page's start tens of milliseconds): a comparison with it is the
   // same as String.prototype.localeCompare without a locale, much faster.
-  var vergelijkNaam = (function () {
-    try {
-      return new Intl.Collator().compare;
-    } catch (e) {
-      return function (a, b) { return a < b ? -1 : a > b ? 1 : 0; };
+  var collatie = null;
+  function vergelijkNaam(a, b) {
+    if (collatie === null) {
+      try {
+        collatie = new Intl.Collator().compare;
+      } catch (e) {
+        collatie = function (x, y) { return x < y ? -1 : x > y ? 1 : 0; };
+      }
     }
-  })();
+    return collatie(a, b);
+  }
 
   function naamVan(club) {
     var n = club && club.naam;

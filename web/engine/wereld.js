@@ -263,6 +263,16 @@
     return Object.prototype.toString.call(x) === '[object ArrayBuffer]';
   }
 
+  // A column of whole numbers times a scale as the values themselves (the
+  // lowest int32 is null, given as NaN like a column of f64).
+  const LEEG = -0x80000000;
+  function geschaald(kol, schaal) {
+    if (schaal !== 1 && schaal !== 10 && schaal !== 100 && schaal !== 1000) throw new TypeError('wereld: onbekende schaal ' + schaal + ' van een kolom');
+    const uit = new Float64Array(kol.length);
+    for (let i = 0; i < kol.length; i++) uit[i] = kol[i] === LEEG ? NaN : kol[i] / schaal;
+    return uit;
+  }
+
   // The document of a compact file (its bytes: an ArrayBuffer or a view),
   // with the player columns as typed arrays and the ids that are a text
   // in `idTekst` (player index -> text).
@@ -276,7 +286,10 @@
     if (!sp || !Array.isArray(sp.kolommen) || !Number.isInteger(sp.aantal)) throw new TypeError('wereld: het compacte bestand heeft geen spelerskolommen');
     const basis = Math.ceil((8 + lengte) / 8) * 8;
     const k = { huur: sp.huur, van: sp.van, uit: sp.uit, idTekst: new Map(sp.idTekst) };
-    for (const [naam, type, plek] of sp.kolommen) k[naam] = kolom(b, type, basis + plek, sp.aantal);
+    for (const [naam, type, plek, schaal] of sp.kolommen) {
+      const kol = kolom(b, type, basis + plek, sp.aantal);
+      k[naam] = schaal === undefined ? kol : geschaald(kol, schaal);
+    }
     doc.spelers = k;
     return doc;
   }
@@ -493,8 +506,11 @@
     const wereldBestand = isWereld(G.TRIVELO_DATA) ? null : bestandVan(G.TRIVELO_WERELD);
     const oudBestand = heeftOud() ? null : bestandVan(G.TRIVELO_OUD_BRON);
     if (!isWereld(G.TRIVELO_DATA) && !wereldBestand) throw new Error('wereld: er is geen wereld-database');
+    // the frame that shows the start screen (drawn in the same turn as this
+    // call) comes while the files are still on their way
+    const getekend = pauze(true);
     const [wereld, oud] = await Promise.all([wereldBestand && haalVroeg(wereldBestand), oudBestand && haalVroeg(oudBestand)]);
-    await pauze(true);
+    await getekend;
     if (wereld !== null && !isWereld(G.TRIVELO_DATA)) {
       const doc = meet('ontleden', function () { return leesDocument(wereld, 'wereld'); });
       await pauze();
