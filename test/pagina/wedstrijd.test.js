@@ -54,6 +54,40 @@ test('the same seed and start give the same match, whatever is asked between the
   for (const k of ['data', 'st', 'rnd', 'vorm', '_uit']) assert.ok(!(k in json), k);
 });
 
+test('a line-up changed by hand between steps counts from the next step, whether or not anything looked at it', () => {
+  // the engine checks a side's line-up once per step: a change made between
+  // steps must be seen at the next one just as when a screen asked first
+  const a = maak('maasstad', 'lichtstad', { seed: 4242 });
+  const b = maak('maasstad', 'lichtstad', { seed: 4242 });
+  for (const m of [b, a]) while (m.min < 30) E.stap(m);
+  const weg = a.T[0].veld[9].id;
+  for (const m of [a, b]) {
+    const t = m.T[0];
+    t.veld[9].id = null;
+    t.veld[9].leegDoor = 'rood';
+    // every slot's role changed: the role totals follow
+    for (const slot of t.veld) {
+      const opties = E.rolOpties(slot.rol);
+      slot.rv = opties[(opties.indexOf(slot.rv) + 1) % opties.length];
+    }
+  }
+  E.sterkte(b, 0); E.rolFactoren(b, 0);
+  speel(a); speel(b);
+  assert.deepEqual(plat(a.gebeurtenissen), plat(b.gebeurtenissen));
+  assert.deepEqual(plat(a.stats), plat(b.stats));
+  assert.ok(a.gebeurtenissen.every((e) => e.min <= 30 || (e.schutter !== weg && e.assist !== weg)), 'the player sent away by hand takes no part');
+});
+
+test('a played match whose caches were let go answers every question as before', () => {
+  const m = speel(maak('maasstad', 'lichtstad', { seed: 99 }));
+  const vraag = () => plat([0, 1].map((k) => [E.sterkte(m, k), E.rolFactoren(m, k), E.rollenInWedstrijd(m, k), E.liveCijfers(m, k), E.elftalKracht(data, m.T[k])]));
+  const voor = vraag();
+  E.laatCachesLos(m);
+  assert.equal(m.T[0]._c, undefined);
+  assert.deepEqual(vraag(), voor);
+  assert.ok(!Object.keys(m.T[0]).includes('_c') && !Object.keys(m.T[0].veld[1]).includes('_c'), 'the caches stay hidden');
+});
+
 test('events carry their type, clock and minute, and every field of their kind', () => {
   const velden = {
     kans: ['team', 'hoe', 'kwaliteit', 'schutter', 'assist', 'keeper', 'corner', 'kant', 'kop', 'variant', 'xg', 'afloop', 'stand'],

@@ -918,6 +918,23 @@
     return maakTeam(data, st, clubId, ops, !!(ops && typeof ops === 'object'), soort);
   }
 
+  // A played match kept only for its results (the background leagues' many
+  // matches, held until their round has been processed): its hidden caches
+  // are let go, so that the collector need not copy them again and again
+  // while the round is played. Whatever asks about the match later makes
+  // them anew.
+  function laatCachesLos(m) {
+    const T = m && m.T;
+    if (!Array.isArray(T)) return;
+    for (let k = 0; k < T.length; k++) {
+      const t = T[k];
+      if (!t) continue;
+      if (t._c !== undefined) t._c = undefined;
+      const veld = Array.isArray(t.veld) ? t.veld : [];
+      for (let i = 0; i < veld.length; i++) if (veld[i] && veld[i]._c !== undefined) veld[i]._c = undefined;
+    }
+  }
+
   // ---- mean strengths and the computer's instructions ----------------------------------------
 
   function gemKracht(data, st, slots, energieVan, rooster) {
@@ -1283,7 +1300,7 @@
     beschikbaar, rotatie, kiesElf, autoOpstelling, maakKant, teamCache, controleerOpstelling, ruimOpstellingOp,
     leiderschap, specialisten, rollenInWedstrijd, nieuwePm, maakTeam,
     elftalKracht, opstellingKracht, clubKracht, instrVoorVerschil, verwachteInstr,
-    nieuwSlot, slotInfo, opstellingBij, begStap, eindStap, opstellingGewijzigd, slotKracht, mentaliteitVan, roepActief, roepFactor, instrFactoren, rolFactoren, sterkte, sterkteIn,
+    nieuwSlot, slotInfo, opstellingBij, begStap, eindStap, opstellingGewijzigd, laatCachesLos, slotKracht, mentaliteitVan, roepActief, roepFactor, instrFactoren, rolFactoren, sterkte, sterkteIn,
     zetMandekking, mandekking, slotVan, spelerVanMatch, fitInMatch, weerF, stafEffect,
   });
 })();

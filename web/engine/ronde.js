@@ -554,6 +554,8 @@
           Engine.dienUit(data, st, [h, a], 'competitie');
           verwerkSpelers(st, m, true, nieuws);
           lijst.push(resultaat(m, dag, false));
+          // kept for the round's results only
+          Engine.laatCachesLos(m);
           ms.push(m);
         }
       }
@@ -621,6 +623,7 @@
             Engine.dienUit(data, st, [h, a], 'competitie');
             verwerkSpelers(st, m, true, []);
             u = resultaat(m, null, goals);
+            Engine.laatCachesLos(m);
           }
           if (dag) u.d = dag;
           nieuw.push(u);

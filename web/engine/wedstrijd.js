@@ -706,12 +706,14 @@
       const w = Array.isArray(wen) && typeof wen[kant] === 'number' ? wen[kant] : 1;
       gebruik *= moe * w * (moe > 1.1 && t.instr.druk === 'hoog' ? 1.05 : 1);
     }
+    // with the line-up key checked, every slot's cache holds
+    opstellingBij(m, t);
     const veld = t.veld;
     const per = 0.27 * gebruik;
     for (let i = 0; i < veld.length; i++) {
       const slot = veld[i];
       if (!slot.id) continue;
-      const c = slotInfo(m, slot);
+      const c = slot._c;
       let e = slot.energie;
       if (i === 0) e -= 0.07;
       else {
