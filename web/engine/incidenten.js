@@ -655,9 +655,14 @@
     for (const cid of clubIds || []) {
       const c = E.club(data, cid);
       if (!c || !Array.isArray(c.spelers)) continue;
-      for (const s of c.spelers) {
+      const sp = c.spelers;
+      // the records through the club's kept list (see `clubRecords`): a
+      // lookup by id for every player of every match costs more
+      const kaart = sp.length && st.dyn && typeof E.clubRecords === 'function' ? E.clubRecords(c, st.dyn) : null;
+      for (let i = 0; i < sp.length; i++) {
+        const s = sp[i];
         if (!s || typeof s.id !== 'string') continue;
-        const d = dynVan(st, s.id);
+        const d = kaart !== null && kaart.ps[i] === s ? kaart.ds[i] : dynVan(st, s.id);
         if (!d) continue;
         if (sleutel && d[sleutel] > 0) d[sleutel]--;
         if (inWedstrijden && d.bl > 0) {
