@@ -367,12 +367,15 @@
       var sp = cl && isLijst(cl.spelers) ? cl.spelers : [];
       // the records through the club's kept list (see `clubRecords`)
       var kaart = sp.length && st.dyn && typeof Engine.clubRecords === 'function' ? Engine.clubRecords(cl, st.dyn) : null;
+      // looked up once per side rather than once per player
+      var zetMor = Engine.zetMor;
+      var vmVan = Engine.vmVan;
       for (var q = 0; q < sp.length; q++) {
         var s = sp[q];
         if (!s || typeof s.id !== 'string') continue;
-        var dd = kaart !== null ? Engine.spelerRecord(st, kaart, q, s) : Engine.zorgDyn(st, s.id);
-        Engine.zetMor(dd, getal(dd.mor, 60) + delta * (gespeeld[z].has(s.id) ? 1 : 0.6));
-        s.vm = Engine.vmVan(dd);
+        var dd = kaart === null ? Engine.zorgDyn(st, s.id) : kaart.ps[q] === s ? kaart.ds[q] : Engine.spelerRecord(st, kaart, q, s);
+        zetMor(dd, getal(dd.mor, 60) + delta * (gespeeld[z].has(s.id) ? 1 : 0.6));
+        s.vm = vmVan(dd);
       }
     }
     return nieuws;

@@ -729,7 +729,8 @@
       var p = sp[k];
       if (!p || typeof p.id !== 'string') continue;
       var id = p.id;
-      var d = kaart !== null ? Engine.spelerRecord(st, kaart, k, p) : dyn[id];
+      // the kept record read here; the call only when the place has changed
+      var d = kaart !== null ? (kaart.ps[k] === p ? kaart.ds[k] : Engine.spelerRecord(st, kaart, k, p)) : dyn[id];
       if (!d || typeof d !== 'object') d = Engine.zorgDyn(st, id);
       var speeldeHij = speelde.has(id);
       // 4. morale and form
