@@ -12,6 +12,9 @@ node tools/maak-versie.js
 if [ -f tools/wereld/genereer.js ]; then
   node tools/wereld/genereer.js
 fi
+# The world's files of the earlier text form, left in an older checkout: the
+# program would carry them for nothing.
+rm -f web/wereld.json web/oud.json
 # The game's own sounds (web/geluid/), made again only when their generator changed.
 node tools/geluid/maak.js
 node tools/kalender/genereer.js
