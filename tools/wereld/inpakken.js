@@ -25,10 +25,9 @@
                NaN stands for null); a scale (1, 10, 100 or 1000; left out
                for whole numbers without null) means the whole numbers
                stored are the values times it, with the lowest int32 for
-               null; `idTekst` the ids that are a text after
-               the hyphen, as [player index, text] (their column holds -1);
-               the rare records `huur`, `van` and `uit` as lists of
-               [player index, ...].
+               null; `idTekst` the ids that are a text after the hyphen, as
+               [player index, text] (their column holds -1); the rare records
+               `huur`, `van` and `uit` as lists of [player index, ...].
    A record whose keys are not in the order the loader builds them, or that
    holds a key or value this form cannot carry, is refused: the generator
    then fails instead of writing a world that would load differently.

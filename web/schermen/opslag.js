@@ -1348,9 +1348,6 @@ var Opslag = (function () {
     return n;
   }
 
-  // The start of the page, after every module has loaded: settings, the
-  // language, the saved game. Resolves { herladen } when the page reloads
-  // for its language, else { herladen: false, spel } (a game was loaded).
   // The settings and the five slots, read in parallel.
   function leesStart() {
     const sleutels = ['instellingen'];
@@ -1365,6 +1362,9 @@ var Opslag = (function () {
     if (!vooraf) vooraf = leesStart();
   }
 
+  // The start of the page, after every module has loaded: settings, the
+  // language, the saved game. Resolves { herladen } when the page reloads
+  // for its language, else { herladen: false, spel } (a game was loaded).
   async function start() {
     bepaalModus();
     if (modus() === 'browser') {
