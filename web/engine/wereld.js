@@ -16,6 +16,8 @@
    The index is built in one pass and cached per world object (a WeakMap on
    the object's identity); it is not rebuilt when squads change: whoever moves
    a player updates `clubVan` (and adds new players to `speler`) itself.
+   `clubVan` is made at its first use, from the squads as they are then: only
+   moving players needs it, so the start does not wait for it.
    Ids come from the data and from saved games, so every map keyed by id is a
    Map: "__proto__", "constructor" and unknown ids simply give nothing.
    Attached as Engine.indexeer, Engine.herindexeer, Engine.club,
@@ -56,13 +58,25 @@
     };
   }
 
-  function voegSpelersToe(idx, lijst, clubId) {
+  function voegSpelersToe(kaart, lijst) {
     if (!Array.isArray(lijst)) return;
     for (const s of lijst) {
-      if (!s || typeof s.id !== 'string' || idx.speler.has(s.id)) continue;
-      idx.speler.set(s.id, s);
-      if (clubId !== null) idx.clubVan.set(s.id, clubId);
+      if (!s || typeof s.id !== 'string' || kaart.has(s.id)) continue;
+      kaart.set(s.id, s);
     }
+  }
+
+  // Player id -> id of the club whose squad holds him, from the squads as
+  // they are now (the free agents first, then the clubs in data order).
+  function clubKaart(data) {
+    const kaart = new Map();
+    const zet = function (c) {
+      if (!c || typeof c.id !== 'string' || !Array.isArray(c.spelers)) return;
+      for (const s of c.spelers) if (s && typeof s.id === 'string' && !kaart.has(s.id)) kaart.set(s.id, c.id);
+    };
+    zet(data.vrij);
+    for (const c of data.clubs) zet(c);
+    return kaart;
   }
 
   // Builds the index of a world: `verder(tot)` goes on until the clock
@@ -72,9 +86,13 @@
   // and last the national-team players not yet indexed (invented players).
   function indexBouwer(data) {
     if (!data.vrij || typeof data.vrij !== 'object') data.vrij = maakVrij();
-    const idx = { club: new Map(), speler: new Map(), clubVan: new Map() };
+    let clubVan = null;
+    const idx = {
+      club: new Map(), speler: new Map(),
+      get clubVan() { return clubVan || (clubVan = clubKaart(data)); },
+    };
     idx.club.set(VRIJ_ID, data.vrij);
-    voegSpelersToe(idx, data.vrij.spelers, VRIJ_ID);
+    voegSpelersToe(idx.speler, data.vrij.spelers);
     const ploegen = Array.isArray(data.landploegen) ? data.landploegen : [];
     for (const t of ploegen) if (t && typeof t.id === 'string' && !idx.club.has(t.id)) idx.club.set(t.id, t);
     const clubs = data.clubs;
@@ -85,10 +103,10 @@
         const c = clubs[ci];
         if (!c || typeof c.id !== 'string') continue;
         if (!idx.club.has(c.id)) idx.club.set(c.id, c);
-        voegSpelersToe(idx, c.spelers, c.id);
-        voegSpelersToe(idx, c.jeugd, null);
+        voegSpelersToe(idx.speler, c.spelers);
+        voegSpelersToe(idx.speler, c.jeugd);
       }
-      for (const t of ploegen) if (t) voegSpelersToe(idx, t.spelers, null);
+      for (const t of ploegen) if (t) voegSpelersToe(idx.speler, t.spelers);
       return true;
     }
     return { idx, verder };
@@ -160,7 +178,7 @@
     if (bestaand) data.landploegen[data.landploegen.indexOf(bestaand)] = team;
     else data.landploegen.push(team);
     idx.club.set(team.id, team);
-    voegSpelersToe(idx, team.spelers, null);
+    voegSpelersToe(idx.speler, team.spelers);
     return team;
   }
 
