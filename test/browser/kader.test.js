@@ -203,6 +203,35 @@ test('English pages translate the fixed texts of the document', async () => {
   }
 });
 
+test('a page served in English speaks English before its scripts have run', async () => {
+  await zetInstellingen({ taal: 'en' });
+  const pagina = await browser.context.newPage();
+  try {
+    // no script of the page ever arrives: what is read out is the document's own
+    await pagina.route('**/*.js', (r) => r.abort());
+    await pagina.goto(host.adres);
+    const d = await pagina.evaluate(() => ({
+      lang: document.documentElement.lang,
+      spring: document.querySelector('.springlink').textContent,
+      onder: document.querySelector('.ondertitel').textContent,
+      menu: document.getElementById('menu').getAttribute('aria-label'),
+      focus: document.activeElement.tagName,
+    }));
+    assert.deepEqual(d, { lang: 'en', spring: 'Skip to content', onder: 'accessible football manager', menu: 'Main menu', focus: 'H1' });
+  } finally {
+    await pagina.close();
+  }
+  await zetInstellingen({ taal: 'nl' });
+  const nl = await browser.context.newPage();
+  try {
+    await nl.route('**/*.js', (r) => r.abort());
+    await nl.goto(host.adres);
+    assert.deepEqual(await nl.evaluate(() => [document.documentElement.lang, document.querySelector('.springlink').textContent]), ['nl', 'Ga naar de inhoud']);
+  } finally {
+    await nl.close();
+  }
+});
+
 test('focus lands where toon says, also inside a collapsed section, which stays open afterwards', async () => {
   await zetInstellingen({ taal: 'nl', vouwStandaard: 'dicht' });
   const pagina = await openPagina();

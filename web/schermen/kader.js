@@ -1082,15 +1082,12 @@ var Kader = (function () {
     return { test: p.get('test') === '1', zonderdag: p.get('zonderdag') === '1' };
   }
 
-  // The fixed texts of the page document are Dutch; an English page gets them in English.
+  // The fixed texts of the page document are Dutch, with their English form
+  // beside them (data-en, data-en-label); an English page shows that form.
   function vertaalDocument() {
     if (!Taal.en) return;
-    var spring = document.querySelector('.springlink');
-    if (spring) spring.textContent = 'Skip to content';
-    var onder = document.querySelector('.ondertitel');
-    if (onder) onder.textContent = 'accessible football manager';
-    var nav = document.getElementById('menu');
-    if (nav) nav.setAttribute('aria-label', 'Main menu');
+    document.querySelectorAll('[data-en]').forEach(function (el) { el.textContent = el.getAttribute('data-en'); });
+    document.querySelectorAll('[data-en-label]').forEach(function (el) { el.setAttribute('aria-label', el.getAttribute('data-en-label')); });
   }
 
   // Sets up the frame once: the switches, the English texts and the listeners.
