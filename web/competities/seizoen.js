@@ -225,6 +225,38 @@
 
   // ---- champions decided early ----------------------------------------------------------
 
+  // Each club's place in a league's list of ids and its number of fixtures
+  // in the league's schedule: { plek, tot }. Asked for every league on every
+  // day with results, so kept per schedule while the league has the same
+  // clubs in the same order and the schedule as many rounds and fixtures
+  // (rounds are only ever swapped, which changes no club's count).
+  var TELLINGEN = new WeakMap();
+  function schemaTellingen(schema, ids) {
+    var n = 0;
+    for (var r = 0; r < schema.length; r++) n += isLijst(schema[r]) ? schema[r].length : 0;
+    var c = TELLINGEN.get(schema);
+    if (c && c.rondes === schema.length && c.n === n && c.ids.length === ids.length) {
+      var zelfde = true;
+      for (var j = 0; j < ids.length; j++) if (c.ids[j] !== ids[j]) { zelfde = false; break; }
+      if (zelfde) return c;
+    }
+    var plek = new Map();
+    var tot = new Array(ids.length).fill(0);
+    for (var i = 0; i < ids.length; i++) plek.set(ids[i], i);
+    for (var q = 0; q < schema.length; q++) {
+      var ronde = schema[q] || [];
+      for (var f = 0; f < ronde.length; f++) {
+        var x = plek.get(ronde[f][0]);
+        var y = plek.get(ronde[f][1]);
+        if (x !== undefined) tot[x]++;
+        if (y !== undefined) tot[y]++;
+      }
+    }
+    c = { rondes: schema.length, n: n, ids: ids.slice(), plek: plek, tot: tot };
+    TELLINGEN.set(schema, c);
+    return c;
+  }
+
   // The champion of a league that can no longer be caught, or null:
   // { id, over } with the matches it still had to play.
   function beslist(data, st, key, perLiga) {
@@ -235,20 +267,11 @@
     // anyway, which is where the full tie-breaks would not matter)
     var ids = perLiga ? perLiga.get(Number(key)) || [] : Engine.ligaIds(data, key);
     if (ids.length < 2) return null;
-    var plek = new Map();
+    var vast = schemaTellingen(schema, ids);
+    var plek = vast.plek;
+    var tot = vast.tot;
     var pt = new Array(ids.length).fill(0);
     var gs = new Array(ids.length).fill(0);
-    var tot = new Array(ids.length).fill(0);
-    for (var i = 0; i < ids.length; i++) plek.set(ids[i], i);
-    for (var r = 0; r < schema.length; r++) {
-      var ronde = schema[r] || [];
-      for (var f = 0; f < ronde.length; f++) {
-        var x = plek.get(ronde[f][0]);
-        var y = plek.get(ronde[f][1]);
-        if (x !== undefined) tot[x]++;
-        if (y !== undefined) tot[y]++;
-      }
-    }
     var eigen = Number(key) === eigenLiga(st);
     var e = eigen ? null : Engine.restVan(st, key);
     var rondes = eigen ? (isLijst(st.uitslagen) ? st.uitslagen : []) : (e && isLijst(e.uitslagen) ? e.uitslagen : []);

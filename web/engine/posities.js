@@ -512,24 +512,30 @@
   }
 
   // The role the assistant gives a player on a position; remembered on the
-  // player while his score and attribute values stay the same.
+  // player while his score and attribute values stay the same. The values
+  // are compared by name: every attribute record has one of two shapes, and
+  // a load by a name read from a list costs far more than a named one.
   function besteRolVoor(s, plek) {
     const e = s && s.eig;
     if (!e || typeof e !== 'object' || typeof plek !== 'string') return berekenBesteRol(s, plek);
-    const sleutels = e.reflexen !== undefined ? EIG_KEEPER : EIG_VELD;
+    const keeper = e.reflexen !== undefined;
+    const sleutels = keeper ? EIG_KEEPER : EIG_VELD;
     let c = s._besteRol;
-    let geldig = !!c && c.score === s.score && c.sleutels === sleutels;
-    if (geldig) {
-      const w = c.waarden;
-      for (let i = 0; i < sleutels.length; i++) if (w[i] !== e[sleutels[i]]) { geldig = false; break; }
-    }
-    if (!geldig) {
+    if (!c || c.score !== s.score || c.sleutels !== sleutels || !(keeper ? zelfdeKeeper(c.waarden, e) : zelfdeVeld(c.waarden, e))) {
       const waarden = sleutels.map((k) => e[k]);
       c = verborgenVeld(s, '_besteRol', { score: s.score, sleutels, waarden, per: tabel({}) });
     }
     let r = c.per[plek];
     if (r === undefined) r = c.per[plek] = berekenBesteRol(s, plek);
     return r;
+  }
+
+  // Whether kept values (in EIG_VELD or EIG_KEEPER order) are a record's.
+  function zelfdeVeld(w, e) {
+    return w[0] === e.snelheid && w[1] === e.techniek && w[2] === e.passen && w[3] === e.afwerken && w[4] === e.verdedigen && w[5] === e.fysiek;
+  }
+  function zelfdeKeeper(w, e) {
+    return w[0] === e.reflexen && w[1] === e.positie && w[2] === e.eentegeneen && w[3] === e.hogeballen && w[4] === e.trappen && w[5] === e.concentratie;
   }
 
   function berekenBesteRol(s, plek) {

@@ -629,11 +629,16 @@
 
   // ---- the training week ---------------------------------------------------------------------
 
-  // A player's character factor for growth, kept on the player (his
-  // character follows from his id alone).
-  function karakterFactor(p, tabelF) {
-    var f = p._karF;
-    if (typeof f !== 'number') f = verborgenVeld(p, '_karF', tabelF[Engine.karakter(p)] || 1);
+  // A player's character factor for growth (his character follows from his
+  // id alone), kept at his place in the club's kept list (`clubRecords`):
+  // a hidden field on each of 85,000 player records cost the first week of
+  // a season more than the rest of it.
+  function karakterFactor(p, tabelF, kaart, k) {
+    if (kaart === null) return tabelF[Engine.karakter(p)] || 1;
+    if (kaart.kp[k] === p) return kaart.kf[k];
+    var f = tabelF[Engine.karakter(p)] || 1;
+    kaart.kp[k] = p;
+    kaart.kf[k] = f;
     return f;
   }
 
@@ -753,7 +758,7 @@
       var g = lft <= 26 ? jeugdGroei(p, lft, over) : groeiPerWeek(lft);
       // 7. its factors
       if (g > 0) {
-        g *= th * (amateur ? 0.6 : 1) * karakterFactor(p, karakterF) * fac * intensiteit.groei *
+        g *= th * (amateur ? 0.6 : 1) * karakterFactor(p, karakterF, kaart, k) * fac * intensiteit.groei *
           (speeldeHij ? 1.4 : 0.75) * (0.4 + willekeur() * 1.2);
         if (rustend) g *= 0.25;
         if (eigen && inPositie.has(id)) g *= 0.85;
