@@ -1039,7 +1039,7 @@
         c.keeper = isKeeper(s);
         c.stam = c.keeper ? 1 : klem(0.85, 1.15, 1 - 0.006 * ((typeof c.eig.fysiek === 'number' ? c.eig.fysiek : c.score) - c.score));
         c.leider = leiderschap(s);
-        const v = m.vorm && m.vorm[id];
+        const v = vormIn(m, id);
         c.vorm = typeof v === 'number' ? v : 1;
         // form and morale do not change during a match: read once
         c.vm = spelerVm(s);
@@ -1055,6 +1055,15 @@
       c.basis = c.s ? c.score * c.rf * c.vorm * c.vm : 0;
     }
     return c;
+  }
+
+  // A player's match-day form, drawn when the match was made and kept in it
+  // as { ids, waarden } (undefined for a player without one).
+  function vormIn(m, id) {
+    const v = m.vorm;
+    if (!v || !Array.isArray(v.ids)) return undefined;
+    const i = v.ids.indexOf(id);
+    return i >= 0 ? v.waarden[i] : undefined;
   }
 
   const LIJN_I = tabel({ K: 0, V: 1, M: 2, A: 3 });

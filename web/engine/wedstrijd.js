@@ -613,13 +613,23 @@
     }
     // 17. a corner kind counts as a corner too
     if (hoe === 'corner') st.corners++;
-    const ev = {
-      type: 'kans', tijd: tijd(m), min: m.min, team: s, hoe, kwaliteit: q, schutter: sId,
-      assist: aId, keeper: keeperId, corner, kant, kop, variant, xg, afloop,
-    };
-    if (eigenId) ev.eigen = eigenId;
-    if (varUit) ev.var = varUit;
-    ev.stand = m.stand.slice();
+    let ev;
+    if (eigenId || varUit) {
+      ev = {
+        type: 'kans', tijd: tijd(m), min: m.min, team: s, hoe, kwaliteit: q, schutter: sId,
+        assist: aId, keeper: keeperId, corner, kant, kop, variant, xg, afloop,
+      };
+      if (eigenId) ev.eigen = eigenId;
+      if (varUit) ev.var = varUit;
+      ev.stand = m.stand.slice();
+    } else {
+      // the usual chance made whole at once: a member added afterwards
+      // costs every event a change of shape and a store of its own
+      ev = {
+        type: 'kans', tijd: tijd(m), min: m.min, team: s, hoe, kwaliteit: q, schutter: sId,
+        assist: aId, keeper: keeperId, corner, kant, kop, variant, xg, afloop, stand: m.stand.slice(),
+      };
+    }
     emit(m, ev);
   }
 
@@ -1146,23 +1156,28 @@
     // the generator, then every player's form in a fixed order
     const rnd = E.maakRng(seed);
     verborgenVeld(m, 'rnd', rnd);
-    const vorm = Object.create(null);
+    // kept as two parallel lists (read by `vormIn` of the line-up file): a
+    // table keyed by id cost every kept match of a round kilobytes more
+    const ids = [];
+    const waarden = [];
     for (const t of T) {
       for (const slot of t.veld) {
         const id = slot.id;
-        if (!id || vorm[id] !== undefined) continue;
+        if (!id || ids.indexOf(id) >= 0) continue;
         const s = spelerVanMatch(m, id);
-        vorm[id] = s ? dagVorm(s, rnd(), m.groot) : 1;
+        ids.push(id);
+        waarden.push(s ? dagVorm(s, rnd(), m.groot) : 1);
       }
       const bankSp = teamCache(t).bankSp;
       for (let i = 0; i < t.bank.length; i++) {
         const id = t.bank[i];
-        if (vorm[id] !== undefined) continue;
+        if (ids.indexOf(id) >= 0) continue;
         const s = bankSp && bankSp[i] && bankSp[i].id === id ? bankSp[i] : spelerVanMatch(m, id);
-        vorm[id] = s ? dagVorm(s, rnd(), m.groot) : 1;
+        ids.push(id);
+        waarden.push(s ? dagVorm(s, rnd(), m.groot) : 1);
       }
     }
-    verborgenVeld(m, 'vorm', vorm);
+    verborgenVeld(m, 'vorm', { ids, waarden });
     return m;
   }
 
