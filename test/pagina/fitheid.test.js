@@ -137,6 +137,27 @@ test('the potential follows the game\'s potential seed; another game gives young
   for (const p of jong) assert.ok(E.potentieel(p) >= p.start && E.potentieel(p) <= 95);
 });
 
+test('the training week grows players by the potential of the seed in use, without a hidden field on every player record', () => {
+  const week = (vooraf) => {
+    const { Engine: E, TRIVELO_DATA: d } = pagina(5);
+    const st = E.nieuwSpel(d, 'maasstad', 'T', 4);
+    const alle = d.clubs.flatMap((c) => c.spelers);
+    for (let w = 0; w < 6; w++) {
+      if (w === 3) { st.pz += 1; E.pasScoresToe(d, st); }
+      // the potentials asked for first (a screen does so) or not at all
+      if (vooraf) alle.forEach((p) => E.potentieel(p, st));
+      E.train(d, st, new Set(alle.filter((p, i) => i % 3 === 0).map((p) => p.id)), []);
+    }
+    const eigen = (p, k) => Object.prototype.hasOwnProperty.call(p, k);
+    return { dyn: JSON.stringify(st.dyn), velden: alle.filter((p) => eigen(p, 'pot') || eigen(p, '_talent') || eigen(p, '_karF')).length };
+  };
+  const gevraagd = week(true);
+  const stil = week(false);
+  assert.equal(stil.dyn, gevraagd.dyn);
+  assert.ok(gevraagd.velden > 0);
+  assert.equal(stil.velden, 0);
+});
+
 test('position training: refusals by code, a nearly learned main position at once, weeks to a new one', () => {
   const { Engine: E, TRIVELO_DATA: d } = pagina(5);
   const st = E.nieuwSpel(d, 'maasstad', 'T', 4);

@@ -381,8 +381,21 @@
   // potential seed in use.
   function potentieel(p, st) {
     if (!p) return 0;
-    var pz = st && typeof st.pz === 'number' ? st.pz : pzNu;
+    var pz = potZaad(st);
     if (typeof p.pot === 'number' && p._potZ === pz) return p.pot;
+    var pot = berekenPotentieel(p, pz, null, 0);
+    verborgenVeld(p, 'pot', pot);
+    verborgenVeld(p, '_potZ', pz);
+    return pot;
+  }
+
+  function potZaad(st) {
+    return st && typeof st.pz === 'number' ? st.pz : pzNu;
+  }
+
+  // The potential itself; the aptitude from the club's kept list when given
+  // (see `plaatsTalent`), else from the player.
+  function berekenPotentieel(p, pz, kaart, k) {
     var score = databaseScore(p);
     var v = variatie(p, pz);
     var pot;
@@ -391,11 +404,47 @@
     } else {
       var lft = databaseLeeftijd(p);
       if (lft === null) lft = 27;
-      pot = rond1(Math.min(95, Math.max(score, score + Math.max(1, ruimte(lft) * talent(p) * scoreFactor(score)) + v)));
+      var tal = kaart !== null ? plaatsTalent(kaart, k, p) : talent(p);
+      pot = rond1(Math.min(95, Math.max(score, score + Math.max(1, ruimte(lft) * tal * scoreFactor(score)) + v)));
     }
-    verborgenVeld(p, 'pot', pot);
-    verborgenVeld(p, '_potZ', pz);
     return pot;
+  }
+
+  // What the training week needs of a squad player that follows from the
+  // player alone (character factor, aptitude) or from him and the potential
+  // seed (potential), kept at his place in the club's kept list
+  // (`clubRecords`: `kp` the player the place's values belong to, `kf`, `tl`,
+  // `pt` with its seed in `ptz`; -1 or undefined while not worked out).
+  // The cached values on the player records are used when they are there,
+  // but not made: a hidden field set on each of 85,000 player records cost
+  // the first week of a season more than the rest of that week.
+  function plaatsBij(kaart, k, p) {
+    if (kaart.kp[k] === p) return;
+    kaart.kp[k] = p;
+    kaart.kf[k] = -1;
+    kaart.tl[k] = -1;
+    kaart.pt[k] = -1;
+    kaart.ptz[k] = undefined;
+  }
+  function plaatsTalent(kaart, k, p) {
+    plaatsBij(kaart, k, p);
+    var t = kaart.tl[k];
+    if (t < 0) {
+      var c = p._talent;
+      t = kaart.tl[k] = typeof c === 'number' ? c : berekenTalent(p);
+    }
+    return t;
+  }
+  function plaatsPotentieel(kaart, k, p, st) {
+    var pz = potZaad(st);
+    if (typeof p.pot === 'number' && p._potZ === pz) return p.pot;
+    if (kaart === null) return potentieel(p, st);
+    plaatsBij(kaart, k, p);
+    if (kaart.ptz[k] !== pz || kaart.pt[k] < 0) {
+      kaart.pt[k] = berekenPotentieel(p, pz, kaart, k);
+      kaart.ptz[k] = pz;
+    }
+    return kaart.pt[k];
   }
 
   function verwachtePiek(p, st) {
@@ -433,8 +482,11 @@
   // Growth of a young player (26 or younger) in one week, `over` the room
   // left below his potential.
   function jeugdGroei(p, lft, over) {
+    return jeugdGroeiMet(p, lft, over, null, 0);
+  }
+  function jeugdGroeiMet(p, lft, over, kaart, k) {
     if (!(over > 0)) return 0;
-    var grootte = talent(p) * scoreFactor(databaseScore(p));
+    var grootte = (kaart !== null ? plaatsTalent(kaart, k, p) : talent(p)) * scoreFactor(databaseScore(p));
     var stap = Math.max(0.5, ruimte(lft) - ruimte(lft + 1)) * grootte / 34;
     return stap * klem(0.35, 1, over / Math.max(1, ruimte(lft) * grootte * 0.85));
   }
@@ -630,15 +682,12 @@
   // ---- the training week ---------------------------------------------------------------------
 
   // A player's character factor for growth (his character follows from his
-  // id alone), kept at his place in the club's kept list (`clubRecords`):
-  // a hidden field on each of 85,000 player records cost the first week of
-  // a season more than the rest of it.
+  // id alone), kept at his place in the club's kept list (see `plaatsBij`).
   function karakterFactor(p, tabelF, kaart, k) {
     if (kaart === null) return tabelF[Engine.karakter(p)] || 1;
-    if (kaart.kp[k] === p) return kaart.kf[k];
-    var f = tabelF[Engine.karakter(p)] || 1;
-    kaart.kp[k] = p;
-    kaart.kf[k] = f;
+    plaatsBij(kaart, k, p);
+    var f = kaart.kf[k];
+    if (f < 0) f = kaart.kf[k] = tabelF[Engine.karakter(p)] || 1;
     return f;
   }
 
@@ -754,8 +803,8 @@
       var start = databaseScore(p);
       var sb = getal(d.sb, 0);
       var ont = getal(d.ont, 0);
-      var over = potentieel(p, st) - (start + sb + ont);
-      var g = lft <= 26 ? jeugdGroei(p, lft, over) : groeiPerWeek(lft);
+      var over = plaatsPotentieel(kaart, k, p, st) - (start + sb + ont);
+      var g = lft <= 26 ? jeugdGroeiMet(p, lft, over, kaart, k) : groeiPerWeek(lft);
       // 7. its factors
       if (g > 0) {
         g *= th * (amateur ? 0.6 : 1) * karakterFactor(p, karakterF, kaart, k) * fac * intensiteit.groei *
