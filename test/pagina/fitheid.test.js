@@ -146,7 +146,7 @@ test('the training week grows players by the potential of the seed in use, witho
       if (w === 3) { st.pz += 1; E.pasScoresToe(d, st); }
       // the potentials asked for first (a screen does so) or not at all
       if (vooraf) alle.forEach((p) => E.potentieel(p, st));
-      E.train(d, st, new Set(alle.filter((p, i) => i % 3 === 0).map((p) => p.id)), []);
+      E.train(d, st, alle.filter((p, i) => i % 3 === 0).map((p) => p.id), []);
     }
     const eigen = (p, k) => Object.prototype.hasOwnProperty.call(p, k);
     return { dyn: JSON.stringify(st.dyn), velden: alle.filter((p) => eigen(p, 'pot') || eigen(p, '_talent') || eigen(p, '_karF')).length };
@@ -156,6 +156,28 @@ test('the training week grows players by the potential of the seed in use, witho
   assert.equal(stil.dyn, gevraagd.dyn);
   assert.ok(gevraagd.velden > 0);
   assert.equal(stil.velden, 0);
+});
+
+test('a day-by-day training week reads who played from the marks and clears them, as a week given the set of those players', () => {
+  const week = (uitMarkeringen) => {
+    const { Engine: E, TRIVELO_DATA: d } = pagina(8);
+    const st = E.nieuwSpel(d, 'maasstad', 'T', 4);
+    st.swLijst = [];
+    const merk = (id) => { E.zorgDyn(st, id).sw = 1; st.swLijst.push(id); };
+    d.clubs.flatMap((c) => c.spelers).forEach((p, i) => { if (i % 3 === 0) merk(p.id); });
+    merk('los-1');  // a marked player in no squad
+    if (uitMarkeringen) E.trainWeek(d, st, []);
+    else {
+      const gespeeld = st.swLijst.slice();
+      for (const id of gespeeld) st.dyn[id].sw = undefined;
+      st.swLijst = [];
+      E.train(d, st, gespeeld, []);
+    }
+    assert.equal(st.swLijst.length, 0);
+    assert.ok(Object.values(st.dyn).every((x) => x.sw === undefined), 'every mark cleared');
+    return JSON.stringify(st);
+  };
+  assert.equal(week(true), week(false));
 });
 
 test('position training: refusals by code, a nearly learned main position at once, weeks to a new one', () => {

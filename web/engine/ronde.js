@@ -894,8 +894,15 @@
     return set;
   }
 
-  // A training week with the players marked since the last one.
+  // A training week with the players marked since the last one (the week
+  // reads the marks in the records and clears them: `trainGemarkeerd`).
   function trainWeek(data, st, nieuws) {
+    if (typeof Engine.trainGemarkeerd === 'function') {
+      var g = Engine.trainGemarkeerd(data, st, nieuws);
+      var x = g.next();
+      while (!x.done) x = g.next();
+      return x.value;
+    }
     var gespeeld = neemMarkeringen(st, new Set());
     if (typeof Engine.train === 'function') return Engine.train(data, st, gespeeld, nieuws);
     return isLijst(nieuws) ? nieuws : [];
@@ -904,6 +911,7 @@
   // The same week in pieces (a generator, see `trainStukken`), for the day
   // loop, which gives the page a turn in between.
   trainWeek.stukken = function* trainWeekStukken(data, st, nieuws) {
+    if (typeof Engine.trainGemarkeerd === 'function') return yield* Engine.trainGemarkeerd(data, st, nieuws);
     if (typeof Engine.trainStukken !== 'function') return trainWeek(data, st, nieuws);
     var gespeeld = neemMarkeringen(st, new Set());
     return yield* Engine.trainStukken(data, st, gespeeld, nieuws);

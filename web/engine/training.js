@@ -681,6 +681,20 @@
 
   // ---- the training week ---------------------------------------------------------------------
 
+  // The marks of a day-by-day week cleared: those the week saw, and when it
+  // did not see them all (a marked player outside every squad), every
+  // marked id in the list.
+  function wisMarkeringen(st, gezien, lijst) {
+    for (var i = 0; i < gezien.length; i++) gezien[i].sw = undefined;
+    if (gezien.length !== lijst.length) {
+      for (var j = 0; j < lijst.length; j++) {
+        var d = Engine.dynVan(st, lijst[j]);
+        if (d && d.sw !== undefined) d.sw = undefined;
+      }
+    }
+    st.swLijst = [];
+  }
+
   // A player's character factor for growth (his character follows from his
   // id alone), kept at his place in the club's kept list (see `plaatsBij`).
   function karakterFactor(p, tabelF, kaart, k) {
@@ -748,6 +762,7 @@
     var data = w.data;
     var uit = w.uit;
     var speelde = w.speelde;
+    var merk = w.merk;
     var t = w.t;
     var thermo = w.thermo;
     var eigenId = w.eigenId;
@@ -786,7 +801,12 @@
       // the kept record read here; the call only when the place has changed
       var d = kaart !== null ? (kaart.ps[k] === p ? kaart.ds[k] : Engine.spelerRecord(st, kaart, k, p)) : dyn[id];
       if (!d || typeof d !== 'object') d = Engine.zorgDyn(st, id);
-      var speeldeHij = speelde.has(id);
+      var speeldeHij;
+      if (merk !== null) {
+        var sw = d.sw;
+        speeldeHij = !!sw;
+        if (sw && sw !== GEZIEN) { d.sw = GEZIEN; merk.push(d); }
+      } else speeldeHij = speelde.has(id);
       // 4. morale and form
       moraalWeek(st, p, d, speeldeHij, eigen, plaats, uit);
       // 5. an injured player does not train
@@ -890,9 +910,26 @@
   // The same week in pieces: a generator that yields after every
   // TRAIN_STUK clubs and returns the news items at the end.
   function* trainStukken(data, st, gespeeld, nieuws) {
+    var speelde = gespeeld instanceof Set ? gespeeld : new Set(isLijst(gespeeld) ? gespeeld : []);
+    return yield* trainWeekIn(data, st, speelde, null, nieuws);
+  }
+
+  // The week of day-by-day play: who played since the last week are the
+  // players marked so (`sw` in the record, the id in `st.swLijst`, always
+  // both: see `markeerGespeeld`); the marks are cleared afterwards. A mark is
+  // read in the record the week has in hand anyway: a set of some 40,000 ids,
+  // built and asked for each of 85,000 players, cost a third of the week.
+  function* trainGemarkeerd(data, st, nieuws) {
+    return yield* trainWeekIn(data, st, null, isLijst(st.swLijst) ? st.swLijst : [], nieuws);
+  }
+
+  // A mark seen by this week (still a mark: a player in two squads counts
+  // in both), cleared at its end.
+  var GEZIEN = 2;
+
+  function* trainWeekIn(data, st, speelde, merkLijst, nieuws) {
     if (!data || !isLijst(data.clubs)) throw new TypeError('train: geen wereld-database');
     var uit = isLijst(nieuws) ? nieuws : [];
-    var speelde = gespeeld instanceof Set ? gespeeld : new Set(isLijst(gespeeld) ? gespeeld : []);
     oudeExtra(data, st);
     var t = training(st);
     var thermo = thermostaat(data, st);
@@ -918,7 +955,7 @@
       st: st, data: data, uit: uit, speelde: speelde, t: t, thermo: thermo, eigenId: eigenId, rust: rust,
       inPositie: inPositie, ligas: ligas, karakterF: karakterF, eigenIntensiteit: eigenIntensiteit, normaal: normaal,
       eigenGroei: eigenGroei, keeperGroei: keeperGroei, risicoF: risicoF, genees: genees, blessureDuur: blessureDuur,
-      plaats: plaats, dyn: dyn,
+      plaats: plaats, dyn: dyn, merk: merkLijst !== null ? [] : null,
     };
     // the thermostat has looked at every club: a piece of its own
     yield 'training';
@@ -927,6 +964,7 @@
       trainClub(w, clubs[i]);
       if ((i + 1) % TRAIN_STUK === 0 && i + 1 < clubs.length) yield 'training';
     }
+    if (merkLijst !== null) wisMarkeringen(st, w.merk, merkLijst);
     // 14. position training and formation familiarity
     werkPositiesBij(data, st, uit);
     werkVertrouwdBij(st);
@@ -962,5 +1000,6 @@
     stopPositie: stopPositie,
     train: train,
     trainStukken: trainStukken,
+    trainGemarkeerd: trainGemarkeerd,
   });
 })(globalThis.Engine || (globalThis.Engine = {}));
