@@ -98,9 +98,15 @@
       }).join('') + '</select></div>';
   }
 
-  var nlOrde = (function () {
-    try { return new Intl.Collator('nl').compare; } catch (e) { return function (a, b) { return a < b ? -1 : a > b ? 1 : 0; }; }
-  })();
+  // Dutch collation of names, made at its first use: making it costs the
+  // page's start more than ten milliseconds.
+  var nlCollatie = null;
+  function nlOrde(a, b) {
+    if (nlCollatie === null) {
+      try { nlCollatie = new Intl.Collator('nl').compare; } catch (e) { nlCollatie = function (x, y) { return x < y ? -1 : x > y ? 1 : 0; }; }
+    }
+    return nlCollatie(a, b);
+  }
 
   function sorteer(s, spelers, hoe) {
     var d = function (p) { return dyn(s, p.id) || {}; };
