@@ -236,5 +236,5 @@ test('hidden traits: 1 to 20, fixed per id, 10 without a player, never saved wit
   }
   assert.deepEqual(plat(E.verborgen(null)), { cons: 10, groot: 10, bless: 10 });
   assert.equal(JSON.stringify(s).includes('verborgen'), false);
-  assert.equal(Object.keys(s).includes('_verborgen'), false);
+  assert.equal(Object.keys(s).some((k) => k.startsWith('_')), false, 'the cache stays hidden');
 });

@@ -56,7 +56,7 @@
   const {
     spelerVm, FORMATIES, POSITIES, LIJN_VAN, VLEUGEL, formatie, bestaatFormatie, isKeeper, eigVan, kracht,
     rolFactor, rolFactorInfo, besteRolVoor, geldigeRol, geldigeTaak, plekEffect, siEffect, instrFactorenIn,
-    leesInstr, leesSI, leesHerv, kiesHerv,
+    leesInstr, leesSI, leesHerv, kiesHerv, spelerCaches,
   } = E;
 
   // A player's dynamic record, or null. One lookup: a record is an object of
@@ -574,7 +574,8 @@
   // while his score, attributes, position and age stay the same.
   function specWaarden(s) {
     const e = eigVan(s) || {};
-    const c = s._specW;
+    const h = spelerCaches(s);
+    const c = h.spec;
     if (c && c.eig === e && c.score === s.score && c.pos === s.pos && c.lft === s.lft) return c;
     const score = s.score || 0;
     const maat = (k) => (score + (typeof e[k] === 'number' ? e[k] : score)) / 2;
@@ -587,7 +588,7 @@
       vrijetrap: keeper ? 0 : maat('techniek') * verdediger,
       corner: keeper ? 0 : maat('passen') * (HOEK_LIJN[s.pos] || 1),
     };
-    verborgenVeld(s, '_specW', w);
+    h.spec = w;
     return w;
   }
 

@@ -159,6 +159,17 @@
     return STANDAARD_ROL[s && s.pos] || 'CM';
   }
 
+  // The hidden caches of a player record, in one hidden member made once:
+  // `rf` (rolFactorInfo), `rol` (besteRolVoor), `verb` (verborgen) and `spec`
+  // (the line-up file's specWaarden), each null until made. One member made
+  // whole rather than four added one by one: the first matches of a season
+  // add them to some 40,000 players, and every member added is a change of
+  // shape of its own.
+  function spelerCaches(s) {
+    const h = s._sp;
+    return h !== undefined ? h : verborgenVeld(s, '_sp', { rf: null, rol: null, verb: null, spec: null });
+  }
+
   const POS_NR = tabel({});
   POSITIES.forEach((c, j) => { POS_NR[c] = j; });
 
@@ -208,9 +219,10 @@
   function rolFactorInfo(s, metOrde) {
     let c = null;
     if (s && !s.lp) {
-      c = s._rfRij;
+      const h = spelerCaches(s);
+      c = h.rf;
       if (!(c && c.rol === s.rol && c.rol2 === s.rol2 && c.breed === s.breed && c.pos === s.pos && c.wb === s.wb)) {
-        c = verborgenVeld(s, '_rfRij', { rol: s.rol, rol2: s.rol2, breed: s.breed, pos: s.pos, wb: s.wb, rij: berekenRij(s), orde: null });
+        c = h.rf = { rol: s.rol, rol2: s.rol2, breed: s.breed, pos: s.pos, wb: s.wb, rij: berekenRij(s), orde: null };
       }
     } else {
       c = { rij: berekenRij(s), orde: null };
@@ -520,10 +532,11 @@
     if (!e || typeof e !== 'object' || typeof plek !== 'string') return berekenBesteRol(s, plek);
     const keeper = e.reflexen !== undefined;
     const sleutels = keeper ? EIG_KEEPER : EIG_VELD;
-    let c = s._besteRol;
+    const h = spelerCaches(s);
+    let c = h.rol;
     if (!c || c.score !== s.score || c.sleutels !== sleutels || !(keeper ? zelfdeKeeper(c.waarden, e) : zelfdeVeld(c.waarden, e))) {
       const waarden = sleutels.map((k) => e[k]);
-      c = verborgenVeld(s, '_besteRol', { score: s.score, sleutels, waarden, per: tabel({}) });
+      c = h.rol = { score: s.score, sleutels, waarden, per: tabel({}) };
     }
     let r = c.per[plek];
     if (r === undefined) r = c.per[plek] = berekenBesteRol(s, plek);
@@ -859,12 +872,13 @@
   // The hidden traits { cons, groot, bless } (1 to 20) of a player.
   function verborgen(s) {
     if (!s || s.id === undefined || s.id === null) return VERBORGEN_NEUTRAAL;
-    const c = s._verborgen;
+    const h = spelerCaches(s);
+    const c = h.verb;
     if (c && c.id === s.id) return c;
     const v = vastGetallen(String(s.id), VERBORGEN_EINDEN, VERBORGEN_VAST);
     const trek = (i) => klem(1, 20, Math.round(1 + 19 * (v[i] + v[i + 1]) / 2));
     const uit = { id: s.id, cons: trek(0), groot: trek(2), bless: trek(4) };
-    verborgenVeld(s, '_verborgen', uit);
+    h.verb = uit;
     return uit;
   }
 
@@ -876,6 +890,6 @@
     eigenschappen, eigVan, eigenschapNaam, positieNaam: (c) => (POSITIE_NAAM[c] ? tekst(POSITIE_NAAM[c]) : String(c)),
     rolOpties, plekGroep, geldigeRol, geldigeTaak, rolPast, taakPast, pastWoord, besteRolVoor, rolNaam, taakNaam,
     plekEffect, berekenPlekEffect, leesSI, siEffect, siNaam, leesInstr, geldigeInstr, instrFactor, instrFactorenIn, INSTR_FACTOREN, instrNaam,
-    instrWaardeNaam, leesHerv, geldigeHerv, hervNaam, kiesHerv, karakter, karakterNaam, verborgen,
+    instrWaardeNaam, leesHerv, geldigeHerv, hervNaam, kiesHerv, karakter, karakterNaam, verborgen, spelerCaches,
   });
 })();
