@@ -78,6 +78,24 @@ test('free agents already in a world object are indexed first, before the clubs'
   assert.equal(E.clubVan(data, los.id), 'vrij');
 });
 
+test('of two records with one id the index keeps the first in its order', () => {
+  const ctx = pagina();
+  const E = ctx.Engine;
+  const data = ctx.TRIVELO_DATA;
+  const [a, b] = data.clubs;
+  const eerste = a.spelers[0];
+  const inJeugd = { ...eerste, jeugd: 1 };         // later in the same club
+  const elders = { ...b.spelers[0], id: eerste.id }; // at a later club
+  const jeugdEerst = a.jeugd[0];
+  const landploeg = { ...jeugdEerst };              // a national team comes after every club
+  a.jeugd.push(inJeugd);
+  b.spelers.push(elders);
+  data.landploegen = [{ id: 'nl-test', naam: 'Nederland', spelers: [landploeg] }];
+  assert.equal(E.speler(data, eerste.id), eerste);
+  assert.equal(E.speler(data, jeugdEerst.id), jeugdEerst);
+  assert.equal(E.clubVan(data, eerste.id), a.id);
+});
+
 test('registreerClub adds a national team without taking over indexed players', () => {
   const ctx = pagina();
   const E = ctx.Engine;

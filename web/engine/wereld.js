@@ -66,6 +66,17 @@
     }
   }
 
+  // The same for a whole index at once, filled in reverse of the index's
+  // order: a later record with an id is overwritten by an earlier one, so the
+  // earlier is kept without asking the map first.
+  function zetSpelersAchteruit(kaart, lijst) {
+    if (!Array.isArray(lijst)) return;
+    for (let i = lijst.length - 1; i >= 0; i--) {
+      const s = lijst[i];
+      if (s && typeof s.id === 'string') kaart.set(s.id, s);
+    }
+  }
+
   // Player id -> id of the club whose squad holds him, from the squads as
   // they are now (the free agents first, then the clubs in data order).
   function clubKaart(data) {
@@ -83,7 +94,8 @@
   // passes `tot` (a performance.now() time; 0 for no limit) and tells whether
   // the index is complete. The order is fixed: the free agents, the national
   // teams (club map only), the clubs in data order (squad, then academy),
-  // and last the national-team players not yet indexed (invented players).
+  // and last the national-team players not yet indexed (invented players);
+  // of two records with one id the first in that order is the one indexed.
   function indexBouwer(data) {
     if (!data.vrij || typeof data.vrij !== 'object') data.vrij = maakVrij();
     let clubVan = null;
@@ -92,21 +104,22 @@
       get clubVan() { return clubVan || (clubVan = clubKaart(data)); },
     };
     idx.club.set(VRIJ_ID, data.vrij);
-    voegSpelersToe(idx.speler, data.vrij.spelers);
     const ploegen = Array.isArray(data.landploegen) ? data.landploegen : [];
     for (const t of ploegen) if (t && typeof t.id === 'string' && !idx.club.has(t.id)) idx.club.set(t.id, t);
     const clubs = data.clubs;
-    let ci = 0;
+    for (const c of clubs) if (c && typeof c.id === 'string' && !idx.club.has(c.id)) idx.club.set(c.id, c);
+    // the players from the end of the order to its start (see zetSpelersAchteruit)
+    for (let t = ploegen.length - 1; t >= 0; t--) if (ploegen[t]) zetSpelersAchteruit(idx.speler, ploegen[t].spelers);
+    let ci = clubs.length - 1;
     function verder(tot) {
-      for (; ci < clubs.length; ci++) {
+      for (; ci >= 0; ci--) {
         if (tot && (ci & 31) === 0 && perf.now() > tot) return false;
         const c = clubs[ci];
         if (!c || typeof c.id !== 'string') continue;
-        if (!idx.club.has(c.id)) idx.club.set(c.id, c);
-        voegSpelersToe(idx.speler, c.spelers);
-        voegSpelersToe(idx.speler, c.jeugd);
+        zetSpelersAchteruit(idx.speler, c.jeugd);
+        zetSpelersAchteruit(idx.speler, c.spelers);
       }
-      for (const t of ploegen) if (t) voegSpelersToe(idx.speler, t.spelers);
+      zetSpelersAchteruit(idx.speler, data.vrij.spelers);
       return true;
     }
     return { idx, verder };
