@@ -436,12 +436,14 @@
     return t;
   }
   function plaatsPotentieel(kaart, k, p, st) {
-    var pz = potZaad(st);
-    if (typeof p.pot === 'number' && p._potZ === pz) return p.pot;
     if (kaart === null) return potentieel(p, st);
+    var pz = potZaad(st);
     plaatsBij(kaart, k, p);
     if (kaart.ptz[k] !== pz || kaart.pt[k] < 0) {
-      kaart.pt[k] = berekenPotentieel(p, pz, kaart, k);
+      // the one cached on the player when there is one (asked for on a
+      // screen), else worked out; read from the player only at this moment:
+      // a member most players lack is slow to look for in all of them weekly
+      kaart.pt[k] = typeof p.pot === 'number' && p._potZ === pz ? p.pot : berekenPotentieel(p, pz, kaart, k);
       kaart.ptz[k] = pz;
     }
     return kaart.pt[k];
