@@ -184,13 +184,11 @@
   // over memory, cost a quarter of the day's scan. An age changes only on a
   // birthday and when the derived fields are written anew; both say so
   // (`leeftijdGewijzigd`, `vergeetLeeftijden`), which empties `lp`.
-  // The training week keeps at each place what follows from the player alone
-  // (`kp`, `kf`, `tl`, `pt`, `ptz`: see `plaatsBij` in the training file).
   var leeftijdGen = 0;
   function clubRecords(c, dyn) {
     var r = c._herstel;
     if (r === undefined || r.dyn !== dyn) {
-      r = Engine.verborgenVeld(c, '_herstel', { dyn: dyn, ps: [], ds: [], lp: [], lft: [], gen: leeftijdGen, kp: [], kf: [], tl: [], pt: [], ptz: [] });
+      r = Engine.verborgenVeld(c, '_herstel', { dyn: dyn, ps: [], ds: [], lp: [], lft: [], gen: leeftijdGen });
     }
     return r;
   }

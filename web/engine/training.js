@@ -395,7 +395,7 @@
 
   // The potential itself; the aptitude from the club's kept list when given
   // (see `plaatsTalent`), else from the player.
-  function berekenPotentieel(p, pz, kaart, k) {
+  function berekenPotentieel(p, pz, pl, k) {
     var score = databaseScore(p);
     var v = variatie(p, pz);
     var pot;
@@ -404,7 +404,7 @@
     } else {
       var lft = databaseLeeftijd(p);
       if (lft === null) lft = 27;
-      var tal = kaart !== null ? plaatsTalent(kaart, k, p) : talent(p);
+      var tal = pl !== null ? plaatsTalent(pl, k, p) : talent(p);
       pot = rond1(Math.min(95, Math.max(score, score + Math.max(1, ruimte(lft) * tal * scoreFactor(score)) + v)));
     }
     return pot;
@@ -412,41 +412,47 @@
 
   // What the training week needs of a squad player that follows from the
   // player alone (character factor, aptitude) or from him and the potential
-  // seed (potential), kept at his place in the club's kept list
-  // (`clubRecords`: `kp` the player the place's values belong to, `kf`, `tl`,
-  // `pt` with its seed in `ptz`; -1 or undefined while not worked out).
+  // seed (potential), kept per place in the squad in a hidden record of the
+  // club (`plaatsen`: `kp` the player the place's values belong to, `kf`,
+  // `tl`, `pt` with its seed in `ptz`; -1 or undefined while not worked out).
   // The cached values on the player records are used when they are there,
   // but not made: a hidden field set on each of 85,000 player records cost
-  // the first week of a season more than the rest of that week.
-  function plaatsBij(kaart, k, p) {
-    if (kaart.kp[k] === p) return;
-    kaart.kp[k] = p;
-    kaart.kf[k] = -1;
-    kaart.tl[k] = -1;
-    kaart.pt[k] = -1;
-    kaart.ptz[k] = undefined;
+  // the first week of a season more than the rest of that week. A record of
+  // its own, apart from the one the daily recovery walks (`clubRecords`),
+  // which is kept small.
+  function plaatsen(c) {
+    var r = c._training;
+    return r !== undefined ? r : verborgenVeld(c, '_training', { kp: [], kf: [], tl: [], pt: [], ptz: [] });
   }
-  function plaatsTalent(kaart, k, p) {
-    plaatsBij(kaart, k, p);
-    var t = kaart.tl[k];
+  function plaatsBij(pl, k, p) {
+    if (pl.kp[k] === p) return;
+    pl.kp[k] = p;
+    pl.kf[k] = -1;
+    pl.tl[k] = -1;
+    pl.pt[k] = -1;
+    pl.ptz[k] = undefined;
+  }
+  function plaatsTalent(pl, k, p) {
+    plaatsBij(pl, k, p);
+    var t = pl.tl[k];
     if (t < 0) {
       var c = p._talent;
-      t = kaart.tl[k] = typeof c === 'number' ? c : berekenTalent(p);
+      t = pl.tl[k] = typeof c === 'number' ? c : berekenTalent(p);
     }
     return t;
   }
-  function plaatsPotentieel(kaart, k, p, st) {
-    if (kaart === null) return potentieel(p, st);
+  function plaatsPotentieel(pl, k, p, st) {
+    if (pl === null) return potentieel(p, st);
     var pz = potZaad(st);
-    plaatsBij(kaart, k, p);
-    if (kaart.ptz[k] !== pz || kaart.pt[k] < 0) {
+    plaatsBij(pl, k, p);
+    if (pl.ptz[k] !== pz || pl.pt[k] < 0) {
       // the one cached on the player when there is one (asked for on a
       // screen), else worked out; read from the player only at this moment:
       // a member most players lack is slow to look for in all of them weekly
-      kaart.pt[k] = typeof p.pot === 'number' && p._potZ === pz ? p.pot : berekenPotentieel(p, pz, kaart, k);
-      kaart.ptz[k] = pz;
+      pl.pt[k] = typeof p.pot === 'number' && p._potZ === pz ? p.pot : berekenPotentieel(p, pz, pl, k);
+      pl.ptz[k] = pz;
     }
-    return kaart.pt[k];
+    return pl.pt[k];
   }
 
   function verwachtePiek(p, st) {
@@ -486,9 +492,9 @@
   function jeugdGroei(p, lft, over) {
     return jeugdGroeiMet(p, lft, over, null, 0);
   }
-  function jeugdGroeiMet(p, lft, over, kaart, k) {
+  function jeugdGroeiMet(p, lft, over, pl, k) {
     if (!(over > 0)) return 0;
-    var grootte = (kaart !== null ? plaatsTalent(kaart, k, p) : talent(p)) * scoreFactor(databaseScore(p));
+    var grootte = (pl !== null ? plaatsTalent(pl, k, p) : talent(p)) * scoreFactor(databaseScore(p));
     var stap = Math.max(0.5, ruimte(lft) - ruimte(lft + 1)) * grootte / 34;
     return stap * klem(0.35, 1, over / Math.max(1, ruimte(lft) * grootte * 0.85));
   }
@@ -699,11 +705,11 @@
 
   // A player's character factor for growth (his character follows from his
   // id alone), kept at his place in the club's kept list (see `plaatsBij`).
-  function karakterFactor(p, tabelF, kaart, k) {
-    if (kaart === null) return tabelF[Engine.karakter(p)] || 1;
-    plaatsBij(kaart, k, p);
-    var f = kaart.kf[k];
-    if (f < 0) f = kaart.kf[k] = tabelF[Engine.karakter(p)] || 1;
+  function karakterFactor(p, tabelF, pl, k) {
+    if (pl === null) return tabelF[Engine.karakter(p)] || 1;
+    plaatsBij(pl, k, p);
+    var f = pl.kf[k];
+    if (f < 0) f = pl.kf[k] = tabelF[Engine.karakter(p)] || 1;
     return f;
   }
 
@@ -796,6 +802,7 @@
     // the records through the club's kept list: looking each up by id in the
     // table of 85,000 costs more than the rest of the week
     var kaart = typeof Engine.clubRecords === 'function' ? Engine.clubRecords(c, dyn) : null;
+    var pl = plaatsen(c);
     for (var k = 0; k < sp.length; k++) {
       var p = sp[k];
       if (!p || typeof p.id !== 'string') continue;
@@ -825,11 +832,11 @@
       var start = databaseScore(p);
       var sb = getal(d.sb, 0);
       var ont = getal(d.ont, 0);
-      var over = plaatsPotentieel(kaart, k, p, st) - (start + sb + ont);
-      var g = lft <= 26 ? jeugdGroeiMet(p, lft, over, kaart, k) : groeiPerWeek(lft);
+      var over = plaatsPotentieel(pl, k, p, st) - (start + sb + ont);
+      var g = lft <= 26 ? jeugdGroeiMet(p, lft, over, pl, k) : groeiPerWeek(lft);
       // 7. its factors
       if (g > 0) {
-        g *= th * (amateur ? 0.6 : 1) * karakterFactor(p, karakterF, kaart, k) * fac * intensiteit.groei *
+        g *= th * (amateur ? 0.6 : 1) * karakterFactor(p, karakterF, pl, k) * fac * intensiteit.groei *
           (speeldeHij ? 1.4 : 0.75) * (0.4 + willekeur() * 1.2);
         if (rustend) g *= 0.25;
         if (eigen && inPositie.has(id)) g *= 0.85;
