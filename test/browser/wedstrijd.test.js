@@ -91,6 +91,10 @@ test('a league match followed live by keyboard, with a substitution at half-time
   }
   const u = await uitslag(p);
   assert.match(await p.textContent('h1'), new RegExp(`${u.stand[0]} \u2013 ${u.stand[1]}`));
+  // the status region takes its announcements one after another: the
+  // result's comes after those still waiting
+  await p.waitForFunction(() => window.__gehoord.some(([id, t]) => id === 'melding' && /Afgelopen|Final score/.test(t)), null, { timeout: 10000 })
+    .catch(() => {});
   const gehoord = await p.evaluate(() => window.__gehoord);
   const live = gehoord.filter(([id]) => id === 'live').map(([, t]) => t);
   assert.ok(live.length > 20, `commentary lines in the live region: ${live.length}`);
