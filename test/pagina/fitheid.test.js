@@ -30,7 +30,7 @@ test('a 17-year-old of potential 80 and rating 55 grows toward 80, slower near i
   st.pz = null;  // no potential variation: the potential is exactly 80
   E.pasScoresToe(d, st);
   assert.equal(E.potentieel(p, st), 80);
-  const speelde = new Set([p.id]);
+  const speelde = [p.id];  // a list: a Set made here would be of another realm than the page's
   const winst = [];
   for (let seizoen = 0; seizoen < 4; seizoen++) {
     const dd = st.dyn[p.id];
@@ -202,7 +202,7 @@ test('position training: refusals by code, a nearly learned main position at onc
   const x = st.training.positie.find((e) => e.id === veld[1].id);
   assert.ok(x.n >= 3);
   const nieuws = [];
-  for (let w = 0; w < x.n; w++) E.train(d, st, new Set(), nieuws);
+  for (let w = 0; w < x.n; w++) E.train(d, st, [], nieuws);
   assert.equal(veld[1].rol, x.rol);
   assert.equal(st.dyn[veld[1].id].rol, x.rol);
   assert.ok(nieuws.some((n) => n.soort === 'positie' && n.id === veld[1].id && n.om === true));
@@ -227,7 +227,7 @@ test('formation familiarity: made on first use, trained week by week', () => {
   assert.equal(v[ander], 40);
   v[f] = 50;
   st.training.focus = 'tactiek';
-  E.train(d, st, new Set(), []);
+  E.train(d, st, [], []);
   assert.equal(st.vertrouwd[f], 57);
   assert.equal(st.vertrouwd[ander], 39.5);
 });
