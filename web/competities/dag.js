@@ -580,16 +580,10 @@
     return dagResultaat(st, nieuws, bNa, krantVoor, true);
   }
 
-  function leeg(gen) {
-    var x = gen.next();
-    while (!x.done) x = gen.next();
-    return x.value;
-  }
-
   function volgendeDag(data, st) {
     controleer(data, st, 'volgendeDag');
     if (!st.dagModus || typeof st.dag !== 'string') throw new Error('volgendeDag: het spel loopt niet dag voor dag');
-    return leeg(stapGen(data, st));
+    return Engine.doorloop(stapGen(data, st));
   }
 
   // Plays what was held back today for live following: a day result for the
@@ -601,7 +595,7 @@
     if (fn(LU, 'wis')) LU.wis(false);
     if (fn(LU, 'vergeetVandaag')) LU.vergeetVandaag(st);
     var nieuws = [];
-    var rest = leeg(speelAchtergrond(data, st));
+    var rest = Engine.doorloop(speelAchtergrond(data, st));
     bekerVandaag(data, st);
     europaVandaag(data, st);
     var S = mod('SUPER');

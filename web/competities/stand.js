@@ -15,20 +15,9 @@
   var isLijst = Array.isArray;
   var heeft = Object.prototype.hasOwnProperty;
 
-  // The platform's default collation, made once at its first use (making it
-  // costs the page's start tens of milliseconds): a comparison with it is the
-  // same as String.prototype.localeCompare without a locale, much faster.
-  var collatie = null;
-  function vergelijkNaam(a, b) {
-    if (collatie === null) {
-      try {
-        collatie = new Intl.Collator().compare;
-      } catch (e) {
-        collatie = function (x, y) { return x < y ? -1 : x > y ? 1 : 0; };
-      }
-    }
-    return collatie(a, b);
-  }
+  // The platform's default collation: a comparison with it is the same as
+  // String.prototype.localeCompare without a locale, much faster.
+  var vergelijkNaam = Engine.collatie();
 
   function naamVan(club) {
     var n = club && club.naam;

@@ -19,6 +19,31 @@ globalThis.Engine = Engine;
     return x < min ? min : x > max ? max : x;
   };
 
+  // Runs work made in pieces (a generator that yields between them) to its
+  // end at once; its return value.
+  E.doorloop = function doorloop(gen) {
+    var x = gen.next();
+    while (!x.done) x = gen.next();
+    return x.value;
+  };
+
+  // A comparison of texts by the collation of `taal` (the platform's own
+  // when left out), made at its first use: making a collation costs the
+  // page's start tens of milliseconds. Without one, plain code-unit order.
+  E.collatie = function collatie(taal) {
+    var vergelijk = null;
+    return function (a, b) {
+      if (vergelijk === null) {
+        try {
+          vergelijk = new Intl.Collator(taal).compare;
+        } catch (e) {
+          vergelijk = function (x, y) { return x < y ? -1 : x > y ? 1 : 0; };
+        }
+      }
+      return vergelijk(a, b);
+    };
+  };
+
   // A cache on a record that is never saved or copied: not enumerable.
   // Every match sets some thirty of them: one descriptor serves every call
   // (its value emptied afterwards, so it holds on to nothing).

@@ -897,12 +897,7 @@
   // A training week with the players marked since the last one (the week
   // reads the marks in the records and clears them: `trainGemarkeerd`).
   function trainWeek(data, st, nieuws) {
-    if (typeof Engine.trainGemarkeerd === 'function') {
-      var g = Engine.trainGemarkeerd(data, st, nieuws);
-      var x = g.next();
-      while (!x.done) x = g.next();
-      return x.value;
-    }
+    if (typeof Engine.trainGemarkeerd === 'function') return Engine.doorloop(Engine.trainGemarkeerd(data, st, nieuws));
     var gespeeld = neemMarkeringen(st, new Set());
     if (typeof Engine.train === 'function') return Engine.train(data, st, gespeeld, nieuws);
     return isLijst(nieuws) ? nieuws : [];

@@ -910,10 +910,7 @@
   // players who played since the last one. Returns the news items of the
   // manager's club (also pushed onto `nieuws` when given).
   function train(data, st, gespeeld, nieuws) {
-    var g = trainStukken(data, st, gespeeld, nieuws);
-    var x = g.next();
-    while (!x.done) x = g.next();
-    return x.value;
+    return Engine.doorloop(trainStukken(data, st, gespeeld, nieuws));
   }
 
   // The same week in pieces: a generator that yields after every

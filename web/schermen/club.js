@@ -98,15 +98,7 @@
       }).join('') + '</select></div>';
   }
 
-  // Dutch collation of names, made at its first use: making it costs the
-  // page's start more than ten milliseconds.
-  var nlCollatie = null;
-  function nlOrde(a, b) {
-    if (nlCollatie === null) {
-      try { nlCollatie = new Intl.Collator('nl').compare; } catch (e) { nlCollatie = function (x, y) { return x < y ? -1 : x > y ? 1 : 0; }; }
-    }
-    return nlCollatie(a, b);
-  }
+  var nlOrde = Engine.collatie('nl');
 
   function sorteer(s, spelers, hoe) {
     var d = function (p) { return dyn(s, p.id) || {}; };
