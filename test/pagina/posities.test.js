@@ -51,6 +51,21 @@ test('share of ability: wing-back side, second position, unknown exact position 
   assert.equal(E.rolFactor(rechts, 'LVB'), 0.86);
   assert.equal(E.rolFactor(speler({ pos: 'V', rol: 'RB', wb: 'RL' }), 'LVB'), 1);
   assert.equal(E.rolFactor(speler({ pos: 'V', rol: 'RB' }), 'RVB'), 0.93);
+  // players with the same position fields share their kept row; a change of
+  // one player's fields is his alone
+  const a = speler({ pos: 'V', rol: 'RB' });
+  const b = speler({ pos: 'V', rol: 'RB' });
+  assert.equal(E.rolFactor(a, 'RVB'), 0.93);
+  assert.equal(E.rolFactor(b, 'RVB'), 0.93);
+  a.wb = 'R';
+  assert.equal(E.rolFactor(a, 'RVB'), 1);
+  assert.equal(E.rolFactor(b, 'RVB'), 0.93);
+  assert.deepEqual(plat(E.rolFactorOrde(b)), plat(E.rolFactorOrde(speler({ pos: 'V', rol: 'RB' }))));
+  a.pos = 'A';
+  a.wb = undefined;
+  a.rol = 'SP';
+  assert.equal(E.rolFactorOrde(a)[0], E.POSITIES.indexOf('SP'), 'his own order follows his new position');
+  assert.equal(E.rolFactorOrde(b)[0], E.POSITIES.indexOf('RB'));
 
   // second position counts at 0.97 of its own suitability when that is higher
   const tweede = speler({ pos: 'M', rol: 'VM', rol2: 'AM' });

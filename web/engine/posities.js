@@ -216,13 +216,19 @@
   // Both at once, { rij, orde } (the order only when `metOrde`): the
   // assistant's choice asks for both for every player of both squads, and
   // the cache is checked once.
+  // The row follows from the player's position fields alone, and the world
+  // has only some hundreds of different sets of them: a record per set is
+  // kept in the module and shared by every player with that set (read only,
+  // never changed), so the first matches of a season, which reach some
+  // 40,000 players, work out a row and its order once per set, not per player.
+  const RIJEN = new Map();
   function rolFactorInfo(s, metOrde) {
     let c = null;
     if (s && !s.lp) {
       const h = spelerCaches(s);
       c = h.rf;
       if (!(c && c.rol === s.rol && c.rol2 === s.rol2 && c.breed === s.breed && c.pos === s.pos && c.wb === s.wb)) {
-        c = h.rf = { rol: s.rol, rol2: s.rol2, breed: s.breed, pos: s.pos, wb: s.wb, rij: berekenRij(s), orde: null };
+        c = h.rf = gedeeldeRij(s);
       }
     } else {
       c = { rij: berekenRij(s), orde: null };
@@ -232,6 +238,17 @@
       c.orde = POSITIES.map((_, j) => j).sort((a, b) => (rij[b] - rij[a]) || (a - b));
     }
     return c;
+  }
+  // The shared record of a player's position fields; one of his own when a
+  // kept record under the same key has other fields (values that only read
+  // alike as text).
+  function gedeeldeRij(s) {
+    const sleutel = s.rol + '|' + s.rol2 + '|' + s.breed + '|' + s.pos + '|' + s.wb;
+    const c = RIJEN.get(sleutel);
+    if (c !== undefined && c.rol === s.rol && c.rol2 === s.rol2 && c.breed === s.breed && c.pos === s.pos && c.wb === s.wb) return c;
+    const nieuw = { rol: s.rol, rol2: s.rol2, breed: s.breed, pos: s.pos, wb: s.wb, rij: berekenRij(s), orde: null };
+    if (c === undefined) RIJEN.set(sleutel, nieuw);
+    return nieuw;
   }
   // Plain lists rather than typed arrays: a short typed array of doubles
   // keeps its numbers in a separate block of memory, and the assistant reads
