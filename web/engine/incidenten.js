@@ -398,6 +398,8 @@
   }
 
   function autoTactiek(m, kant) {
+    // nothing changes before the hour: asked every minute of every match
+    if (m.min < 60) return;
     const t = m.T[kant];
     const d = verschil(m, kant);
     const oud = t.mentaliteit;

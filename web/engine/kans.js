@@ -48,19 +48,23 @@
   }
 
   // Mulberry32: the whole state is one unsigned 32-bit integer; each call
-  // allocates nothing.
+  // allocates nothing. The state lives in a one-element typed array rather
+  // than a captured variable: where small integers are 31 bits (the
+  // browser), half of the states do not fit one and a captured variable
+  // would box every other draw's state in a number of its own on the heap.
   function maakRng(seed) {
     controleerSeed(seed, 'maakRng');
-    var a = seed >>> 0;
+    var s = new Int32Array(1);
+    s[0] = seed >>> 0;
     var rnd = function () {
-      a = (a + 0x6d2b79f5) | 0;
+      var a = s[0] = (s[0] + 0x6d2b79f5) | 0;
       var t = imul(a ^ (a >>> 15), 1 | a);
       t = (t + imul(t ^ (t >>> 7), 61 | t)) ^ t;
       return ((t ^ (t >>> 14)) >>> 0) / TWEE32;
     };
     // The state now, as a seed: maakRng(rnd.staat()) draws what rnd draws
     // next. Lets a saved game keep a seed instead of what it produced.
-    rnd.staat = function () { return a >>> 0; };
+    rnd.staat = function () { return s[0] >>> 0; };
     return rnd;
   }
 
