@@ -196,26 +196,55 @@
   }
 
   // The eleven of a quick result: the highest-scored squad players with a
-  // dynamic record, not injured and not suspended for the league.
-  function snelElf(data, st, clubId) {
+  // dynamic record, not injured and not suspended for the league; equal
+  // scores in squad order. Their records go into `ds` in the same order.
+  // The lower leagues play hundreds of these a day: the eleven are picked
+  // while the squad is read (a short list kept in order) instead of sorting
+  // every candidate, and each record is read through the club's kept list
+  // (see `clubRecords`) rather than looked up by id.
+  function snelElf(data, st, clubId, ds) {
     var c = Engine.club(data, clubId);
     var sp = c && isLijst(c.spelers) ? c.spelers : [];
     var dyn = st.dyn || {};
-    var kand = [];
+    var kaart = sp.length && st.dyn && typeof Engine.clubRecords === 'function' ? Engine.clubRecords(c, st.dyn) : null;
+    var elf = [];
+    var sc = [];
+    ds.length = 0;
     for (var i = 0; i < sp.length; i++) {
       var p = sp[i];
       if (!p || typeof p.id !== 'string') continue;
-      var d = dyn[p.id];
+      var d;
+      if (kaart !== null && kaart.ps[i] === p) d = kaart.ds[i];
+      else {
+        d = dyn[p.id];
+        // a record the game has is kept in the club's list (one that is
+        // missing is not made here)
+        if (kaart !== null && d && typeof d === 'object') { kaart.ps[i] = p; kaart.ds[i] = d; }
+      }
       if (!d || typeof d !== 'object' || d.bl > 0 || d.sch > 0) continue;
-      kand.push(p);
+      var x = getal(p.score, 0);
+      var n = elf.length;
+      if (n === 11 && !(x > sc[10])) continue;
+      // after every kept player with this score or more
+      var j = n < 11 ? n : 10;
+      while (j > 0 && sc[j - 1] < x) {
+        elf[j] = elf[j - 1];
+        sc[j] = sc[j - 1];
+        ds[j] = ds[j - 1];
+        j--;
+      }
+      elf[j] = p;
+      sc[j] = x;
+      ds[j] = d;
     }
-    kand.sort(function (a, b) { return getal(b.score, 0) - getal(a.score, 0); });
-    if (kand.length > 11) kand.length = 11;
-    return kand;
+    return elf;
   }
 
   function markeerGespeeld(st, id) {
-    var d = Engine.zorgDyn(st, id);
+    markeer(st, Engine.zorgDyn(st, id), id);
+  }
+  // The same with the player's record in hand.
+  function markeer(st, d, id) {
     if (d.sw) return;
     d.sw = 1;
     if (!isLijst(st.swLijst)) st.swLijst = [];
@@ -225,15 +254,16 @@
   // A quick result between two clubs; its players get their league match,
   // goals and ratings. { h, a, hg, ag, sc } with goals sorted by minute.
   function snelUitslag(data, st, h, a) {
-    var neem = functie('LUISTER', 'neem');
-    if (neem) {
-      var gehouden = neem(h, a);
+    var Lu = module('LUISTER');
+    if (Lu && typeof Lu.neem === 'function') {
+      var gehouden = Lu.neem(h, a);
       if (gehouden && gehouden.klaar && isLijst(gehouden.T)) {
         verwerkSpelers(st, gehouden, true, []);
         return uitslagVan(gehouden);
       }
     }
-    var elf = [snelElf(data, st, h), snelElf(data, st, a)];
+    var recs = [[], []];
+    var elf = [snelElf(data, st, h, recs[0]), snelElf(data, st, a, recs[1])];
     var gem = elf.map(function (l) {
       if (!l.length) return 35;
       var s = 0;
@@ -248,11 +278,12 @@
       var voor = goals[k];
       var tegen = goals[1 - k];
       var cijfer = new Array(l.length);
+      var ds = recs[k];
       for (var i = 0; i < l.length; i++) {
         var p = l[i];
-        var d = Engine.zorgDyn(st, p.id);
+        var d = ds[i];
         d.w = getal(d.w, 0) + 1;
-        markeerGespeeld(st, p.id);
+        markeer(st, d, p.id);
         cijfer[i] = 6.2 + (voor - tegen) * 0.15 + (getal(p.score, 0) - gem[k]) * 0.03 + (willekeur() * 1.2 - 0.6);
       }
       var tot = 0;
@@ -271,7 +302,7 @@
         }
         var minuut = 1 + floor(willekeur() * 90);
         if (wie >= 0) {
-          var dg = Engine.zorgDyn(st, l[wie].id);
+          var dg = ds[wie];
           dg.g = getal(dg.g, 0) + 1;
           cijfer[wie] += 0.6;
           sc.push({ m: minuut, t: k, p: l[wie].id });
@@ -281,7 +312,7 @@
         }
       }
       for (var z = 0; z < l.length; z++) {
-        var dc = Engine.zorgDyn(st, l[z].id);
+        var dc = ds[z];
         dc.cs = rond1(getal(dc.cs, 0) + rond1(klem(4, 9.5, cijfer[z])));
         dc.cn = getal(dc.cn, 0) + 1;
       }
