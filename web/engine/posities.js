@@ -552,11 +552,17 @@
     const h = spelerCaches(s);
     let c = h.rol;
     if (!c || c.score !== s.score || c.sleutels !== sleutels || !(keeper ? zelfdeKeeper(c.waarden, e) : zelfdeVeld(c.waarden, e))) {
-      const waarden = sleutels.map((k) => e[k]);
-      c = h.rol = { score: s.score, sleutels, waarden, per: tabel({}) };
+      // read by name, and the roles per position in a plain list by the
+      // position's number: the first matches of a season make this record
+      // for some 40,000 players
+      const waarden = keeper ? [e.reflexen, e.positie, e.eentegeneen, e.hogeballen, e.trappen, e.concentratie]
+        : [e.snelheid, e.techniek, e.passen, e.afwerken, e.verdedigen, e.fysiek];
+      c = h.rol = { score: s.score, sleutels, waarden, per: [] };
     }
-    let r = c.per[plek];
-    if (r === undefined) r = c.per[plek] = berekenBesteRol(s, plek);
+    const j = POS_NR[plek];
+    if (j === undefined) return berekenBesteRol(s, plek);
+    let r = c.per[j];
+    if (r === undefined) r = c.per[j] = berekenBesteRol(s, plek);
     return r;
   }
 
@@ -572,7 +578,8 @@
     let beste = 'standaard';
     let lat = 1.12;
     for (const r of ROLLEN_PLEK[plekGroep(plek)] || []) {
-      const g = rolPast(s, plek, r.rv);
+      // the role record itself (each role name is listed once per position)
+      const g = rolRecordPast(s, r);
       if (g > lat) { beste = r.rv; lat = g; }
     }
     return beste;
