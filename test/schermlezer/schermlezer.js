@@ -51,6 +51,7 @@ async function startSessie(adres, { wachtOp = /heading level 1/, tijd = 60000 } 
   const einde = new Promise((klaar) => proces.on('exit', klaar));
   const logPad = path.join(map, 'spraak.log');
   let browser = null;
+  let cdp = null;
 
   const sessie = {
     map,
@@ -119,14 +120,25 @@ async function startSessie(adres, { wachtOp = /heading level 1/, tijd = 60000 } 
     },
     // Waits until `voorwaarde` (a function run in the page) holds, looked at
     // through Chromium's debugging port: only to know when the page is ready,
-    // never to act in it.
+    // never to act in it. Asked with the protocol's own evaluation, not the
+    // driver's waiting: the driver's helper script listens for clicks on the
+    // window, and Chromium would then offer a click on every element of the
+    // page, which Orca reads out as "clickable".
     async wachtInPagina(voorwaarde, max = 120000) {
       if (!browser) {
         const poort = fs.readFileSync(path.join(map, 'chromium', 'DevToolsActivePort'), 'utf8').split('\n')[0];
         browser = await chromium.connectOverCDP(`http://127.0.0.1:${poort}`);
       }
       const pagina = browser.contexts()[0].pages()[0];
-      await pagina.waitForFunction(voorwaarde, null, { timeout: max });
+      if (!cdp) cdp = await pagina.context().newCDPSession(pagina);
+      const vraag = `Boolean((${voorwaarde})())`;
+      const tot = Date.now() + max;
+      for (;;) {
+        const { result, exceptionDetails } = await cdp.send('Runtime.evaluate', { expression: vraag, returnByValue: true });
+        if (!exceptionDetails && result.value === true) return;
+        if (Date.now() > tot) throw new Error(`de pagina kwam niet zover: ${voorwaarde}`);
+        await new Promise((klaar) => setTimeout(klaar, 100));
+      }
     },
     // Ends the session and everything in it; with TRIVELO_SCHERMLEZER_DEBUG
     // set the work folder (logs, Orca's debug output) is kept.

@@ -45,10 +45,12 @@ async function metSessie(taal, klaar) {
 const tekst = (regels) => regels.join(' | ');
 
 // After a change of screen Orca speaks the new heading first, and stays on it:
-// nothing pulls it on to a control of the new screen.
+// nothing pulls it on to a control of the new screen. The heading is not
+// called "clickable": only the buttons listen for clicks.
 function kopEerst(gezegd, kop, wat) {
   const eerste = gezegd.findIndex((r) => !/^(main content|leaving .*)$/.test(r));
   assert.match(gezegd[eerste] || '', new RegExp(`^${kop} heading level 1\\b`), `${wat}: ${tekst(gezegd)}`);
+  assert.doesNotMatch(gezegd[eerste], /clickable/, `${wat}: ${tekst(gezegd)}`);
   assert.ok(!gezegd.slice(eerste + 1).some((r) => /combo box|push button|Focus mode/.test(r)),
     `${wat}: Orca left the heading: ${tekst(gezegd)}`);
 }

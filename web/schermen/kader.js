@@ -1000,6 +1000,40 @@ var Kader = (function () {
     toon(naar);
   }
 
+  // Each button of the game gets a click listener of its own, never one on
+  // the document or a container: Chromium offers a click on every element
+  // inside an element that listens for clicks, and a screen reader then
+  // calls each focused heading "clickable". Buttons drawn later (screens,
+  // menu, match) are found as they enter the page.
+  var KNOP = 'button[data-actie], button[data-naar]';
+  var gekoppeld = typeof WeakSet === 'function' ? new WeakSet() : null;
+  function koppelKnop(el) {
+    if (gekoppeld.has(el)) return;
+    gekoppeld.add(el);
+    el.addEventListener('click', bijKlik);
+  }
+  function koppelKnoppen(wortel) {
+    if (!wortel || wortel.nodeType !== 1) return;
+    if (wortel.matches(KNOP)) koppelKnop(wortel);
+    var l = wortel.querySelectorAll(KNOP);
+    for (var i = 0; i < l.length; i++) koppelKnop(l[i]);
+  }
+  function luisterNaarKnoppen() {
+    if (gekoppeld === null || typeof MutationObserver !== 'function') {
+      document.addEventListener('click', bijKlik);
+      return;
+    }
+    koppelKnoppen(document.documentElement);
+    new MutationObserver(function (wijzigingen) {
+      for (var i = 0; i < wijzigingen.length; i++) {
+        var w = wijzigingen[i];
+        if (w.type === 'attributes') { koppelKnoppen(w.target); continue; }
+        var nieuw = w.addedNodes;
+        for (var j = 0; j < nieuw.length; j++) koppelKnoppen(nieuw[j]);
+      }
+    }).observe(document.documentElement, { childList: true, subtree: true, attributes: true, attributeFilter: ['data-actie', 'data-naar'] });
+  }
+
   function bijWijziging(e) {
     var el = e.target && e.target.closest ? e.target.closest('[data-wijzig]') : null;
     if (!el || el.disabled) return;
@@ -1100,7 +1134,7 @@ var Kader = (function () {
     vertaalDocument();
     var o = opslag();
     if (o && typeof o.bijWissel === 'function') o.bijWissel(wisBeeld);
-    document.addEventListener('click', bijKlik);
+    luisterNaarKnoppen();
     document.addEventListener('change', bijWijziging);
     document.addEventListener('keydown', bijToets);
     window.addEventListener('beforeunload', bijVerlaten);
