@@ -62,6 +62,8 @@ test('Dutch: the start page is announced on load, Tab names each control, the st
     const geladen = sessie.regels();
     assert.ok(geladen.some((r) => /Trivelo 2027/.test(r) && /document web|Finished loading/.test(r)), tekst(geladen));
     kopEerst(geladen.slice(geladen.findIndex((r) => /^Trivelo 2027 heading level 1/.test(r))), 'Trivelo 2027', 'start');
+    // a Dutch page in a browser set to English: no offer to translate it
+    assert.ok(!geladen.some((r) => /Translate this page/i.test(r)), tekst(geladen));
 
     // Tab: every stop has its name and role, in the page's language.
     const gezegd = await sessie.tabTot(/Gebruik deze taal\b.* push button/);
