@@ -243,7 +243,9 @@ test('continuing in pieces gives the page its turns and the same game as one run
   assert.equal(rb.dag, ra.dag);
   assert.equal(JSON.stringify(stB), JSON.stringify(stA));
   assert.ok(beurten > 0, 'timers ran while continuing');
-  assert.ok(meldingen.length > 0 && /^Doorgaan: \d+ dagen verder, nu /.test(meldingen[0]), meldingen[0]);
+  // the days moved on, the day in hand included: never 0, and 1 in the singular
+  assert.ok(meldingen.length > 0, 'progress was announced');
+  for (const m of meldingen) assert.match(m, /^Doorgaan: (1 dag|([2-9]|[1-9]\d+) dagen) verder, nu /);
   assert.equal(b.D.bezig(), false);
   // Stopped by the player: the run ends after the day in hand.
   speelEigen(b, stB);

@@ -772,7 +772,10 @@
       if (nu() - laatsteMelding >= interval) {
         laatsteMelding = nu();
         var kk = K();
-        meld(T('Doorgaan: ', 'Continuing: ') + run.res.dagen + T(' dagen verder, nu ', ' days on, now ') + kk.dag(st.dag) +
+        // the day in hand counts: its date is the one named
+        var verder = run.res.dagen + (run.gen ? 1 : 0);
+        meld(T('Doorgaan: ', 'Continuing: ') + (verder === 1 ? T('1 dag verder', '1 day on') : verder + T(' dagen verder', ' days on')) +
+          T(', nu ', ', now ') + kk.dag(st.dag) +
           T('. Druk op Escape om te stoppen.', '. Press Escape to stop.'));
       }
       return geefBeurt().then(stuk);
