@@ -767,8 +767,17 @@
 
   // ---- team records ----------------------------------------------------------------------
 
+  // A player's match record. The members the match adds for some players
+  // (expected goals and shots, a straight red, a concussion) are there from
+  // the start, empty: added one by one, in the order things happened, they
+  // gave these records many shapes, and the minute's work that counts every
+  // player's minutes read them all the slow way. An empty member is left out
+  // of whatever is written out, as before.
   function nieuwePm(basis) {
-    return { min: 0, g: 0, a: 0, geel: 0, rood: 0, red: 0, basis: !!basis, bl: 0, energie: null };
+    return {
+      min: 0, g: 0, a: 0, geel: 0, rood: 0, red: 0, basis: !!basis, bl: 0, energie: null,
+      xg: undefined, sch: undefined, direct: undefined, hs: undefined,
+    };
   }
 
   function trainingFocus(st) {

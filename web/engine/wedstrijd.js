@@ -1178,6 +1178,12 @@
       }
     }
     verborgenVeld(m, 'vorm', { ids, waarden });
+    // the hidden members a match adds while it is played (the VAR decision,
+    // the substitution moment), made now: added halfway through, at a
+    // different minute in every match, they gave the records many shapes,
+    // and every read of the record in the minute's work became a slow one
+    verborgenVeld(m, '_var', undefined);
+    verborgenVeld(m, '_moment', undefined);
     return m;
   }
 
