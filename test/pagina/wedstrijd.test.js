@@ -88,6 +88,16 @@ test('a played match whose caches were let go answers every question as before',
   assert.ok(!Object.keys(m.T[0]).includes('_c') && !Object.keys(m.T[0].veld[1]).includes('_c'), 'the caches stay hidden');
 });
 
+test('written out, a played match has no hidden member and a player record only what happened to him', () => {
+  const m = speel(maak('maasstad', 'lichtstad', { seed: 4242 }));
+  for (const k of ['data', 'st', 'rnd', 'vorm', '_var', '_moment']) assert.ok(!Object.keys(m).includes(k), k + ' stays hidden');
+  const records = m.T.flatMap((t) => Object.values(plat(t.pm)));
+  const stil = records.find((p) => !(p.sch > 0));
+  assert.ok(stil && !('xg' in stil) && !('sch' in stil) && !('direct' in stil) && !('hs' in stil), 'a player without a shot or a red card has no such members');
+  const schutter = records.find((p) => p.sch > 0);
+  assert.ok(schutter && typeof schutter.xg === 'number');
+});
+
 test('events carry their type, clock and minute, and every field of their kind', () => {
   const velden = {
     kans: ['team', 'hoe', 'kwaliteit', 'schutter', 'assist', 'keeper', 'corner', 'kant', 'kop', 'variant', 'xg', 'afloop', 'stand'],
