@@ -147,8 +147,11 @@
     return totaal(m, 0) === totaal(m, 1);
   }
 
+  // A side's match statistics; expected goals and goals taken back by the
+  // VAR are there from the start, empty (left out when written out), so the
+  // record keeps one shape while the minute's work counts into it.
   function nieuweStats() {
-    return { schoten: 0, opDoel: 0, corners: 0, overtr: 0, buitenspel: 0, bezit: 0, geel: 0, rood: 0 };
+    return { schoten: 0, opDoel: 0, corners: 0, overtr: 0, buitenspel: 0, bezit: 0, geel: 0, rood: 0, xg: undefined, varAf: undefined };
   }
 
   // ---- choosing a player -------------------------------------------------------------
