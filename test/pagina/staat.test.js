@@ -22,9 +22,12 @@ function club(d, id) {
 }
 
 // Every value is plain JSON (no undefined, no non-finite numbers, no
-// functions, no class instances) and no object is reachable twice.
+// functions, no class instances) and no object is reachable twice. Only a
+// dynamic record has undefined members: its empty ones, which JSON and the
+// save leave out.
 function controleerJson(x, pad, gezien) {
   if (x === null || typeof x === 'string' || typeof x === 'boolean') return;
+  if (x === undefined && /^st\.dyn\.[^.]+\.[^.]+$/.test(pad)) return;
   if (typeof x === 'number') { assert.ok(Number.isFinite(x), `${pad} is not a finite number`); return; }
   assert.equal(typeof x, 'object', `${pad} is a ${typeof x}`);
   assert.ok(!gezien.has(x), `${pad} is shared`);

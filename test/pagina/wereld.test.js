@@ -151,7 +151,7 @@ test('earlier-edition players come back at their old club once, with a fresh dyn
   assert.ok(maasstad.spelers.includes(E.speler(data, 'maasstad-77')));
   // A dynamic record is given only where the game has none.
   assert.equal(st.dyn['maasstad-77'].fit, 80);
-  assert.deepEqual({ ...st.dyn['amstel-j7'] }, { fit: 100, bl: 0, sch: 0, geel: 0, w: 0, g: 0, a: 0, gk: 0, rd: 0, cs: 0, cn: 0 });
+  assert.deepEqual(JSON.parse(JSON.stringify(st.dyn['amstel-j7'])), { fit: 100, bl: 0, sch: 0, geel: 0, w: 0, g: 0, a: 0, gk: 0, rd: 0, cs: 0, cn: 0 });
   // A player the current data still holds is never replaced.
   assert.equal(E.speler(data, 'amstel-3'), huidig);
   // The copy is a copy: the stored record is untouched.

@@ -398,7 +398,7 @@
         var d = st.dyn && st.dyn[id];
         var p = spelers.filter(function (x) { return x && x.id === id; })[0];
         var naam = p ? p.naam : id;
-        if (d && d.hs) { hs.push(naam); delete d.hs; } else fit.push(naam);
+        if (d && d.hs) { hs.push(naam); d.hs = undefined; } else fit.push(naam);
       });
       var bericht = fn(mod('MARKT'), 'bericht');
       if (bericht && hs.length) {

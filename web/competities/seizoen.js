@@ -972,8 +972,8 @@
         if (lft >= 0 && verval[lft] === undefined) verval[lft] = groei ? Math.min(0, groei(lft)) * ZOMER_WEKEN : 0;
         var sb = getal(d.sb) + getal(d.ont) + (lft >= 0 ? verval[lft] : 0);
         if (sb) d.sb = Math.round(sb * 1000) / 1000;
-        else if (d.sb !== undefined) delete d.sb;
-        if (d.ont !== undefined) delete d.ont;
+        else if (d.sb !== undefined) d.sb = undefined;
+        if (d.ont !== undefined) d.ont = undefined;
         var tw = getal(d.tw) + getal(d.w) + getal(d.bw) + getal(d.ew);
         var tg = getal(d.tg) + getal(d.g) + getal(d.bg) + getal(d.eg);
         var it = getal(d.it) + getal(d.iw);
@@ -993,30 +993,30 @@
         if (d.rd !== 0) d.rd = 0;
         if (d.cs !== 0) d.cs = 0;
         if (d.cn !== 0) d.cn = 0;
-        if (d.schB !== undefined) delete d.schB;
-        if (d.schE !== undefined) delete d.schE;
-        if (d.schF !== undefined) delete d.schF;
-        if (d.bw !== undefined) delete d.bw;
-        if (d.bg !== undefined) delete d.bg;
-        if (d.ew !== undefined) delete d.ew;
-        if (d.eg !== undefined) delete d.eg;
-        if (d.ow !== undefined) delete d.ow;
-        if (d.og !== undefined) delete d.og;
-        if (d.iw !== undefined) delete d.iw;
-        if (d.ig !== undefined) delete d.ig;
-        if (d.zs !== undefined) delete d.zs;
-        if (d.vorm !== undefined) delete d.vorm;
+        if (d.schB !== undefined) d.schB = undefined;
+        if (d.schE !== undefined) d.schE = undefined;
+        if (d.schF !== undefined) d.schF = undefined;
+        if (d.bw !== undefined) d.bw = undefined;
+        if (d.bg !== undefined) d.bg = undefined;
+        if (d.ew !== undefined) d.ew = undefined;
+        if (d.eg !== undefined) d.eg = undefined;
+        if (d.ow !== undefined) d.ow = undefined;
+        if (d.og !== undefined) d.og = undefined;
+        if (d.iw !== undefined) d.iw = undefined;
+        if (d.ig !== undefined) d.ig = undefined;
+        if (d.zs !== undefined) d.zs = undefined;
+        if (d.vorm !== undefined) d.vorm = undefined;
         if (typeof d.mor === 'number') {
           var mor = 60 + (d.mor - 60) / 2;
           if (zetMor) zetMor(d, mor); else d.mor = Math.round(mor);
-          if (d.mor === 60) delete d.mor;
+          if (d.mor === 60) d.mor = undefined;
         }
         if (d.fit !== 100) d.fit = 100;
         if (d.bl !== 0) d.bl = 0;
-        if (d.blD !== undefined) delete d.blD;
-        if (d.hs !== undefined) delete d.hs;
-        if (d.fr !== undefined) delete d.fr;
-        if (d.vh !== undefined) delete d.vh;
+        if (d.blD !== undefined) d.blD = undefined;
+        if (d.hs !== undefined) d.hs = undefined;
+        if (d.fr !== undefined) d.fr = undefined;
+        if (d.vh !== undefined) d.vh = undefined;
         if (d.rt !== undefined || volg.has(p.id)) d.rt = Math.min(RITME_MAX, typeof d.rt === 'number' ? d.rt : 70);
       }
     }

@@ -91,8 +91,21 @@
 
   // ---- dynamic records -----------------------------------------------------
 
+  // A new record has every member the game writes during a season, the
+  // optional ones empty (undefined: a save and JSON leave them out), so that
+  // all 85,000 records keep one shape. Members added one by one, in the
+  // order each player's season happens to bring them, gave the records
+  // dozens of shapes, and every daily walk over them (recovery, training,
+  // the results) read them slowly. A member that ends is set to undefined,
+  // never deleted.
   function nieuweDyn() {
-    return { fit: 100, bl: 0, sch: 0, geel: 0, w: 0, g: 0, a: 0, gk: 0, rd: 0, cs: 0, cn: 0 };
+    return {
+      fit: 100, bl: 0, sch: 0, geel: 0, w: 0, g: 0, a: 0, gk: 0, rd: 0, cs: 0, cn: 0,
+      ont: undefined, sb: undefined, mor: undefined, vorm: undefined, rt: undefined, vh: undefined, fr: undefined,
+      blD: undefined, hs: undefined, sw: undefined, zs: undefined, at: undefined,
+      schB: undefined, schE: undefined, schF: undefined,
+      bw: undefined, bg: undefined, ew: undefined, eg: undefined, ow: undefined, og: undefined, iw: undefined, ig: undefined,
+    };
   }
 
   // Player ids come from the data and from saves: the map of dynamic records
