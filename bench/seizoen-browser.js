@@ -168,7 +168,7 @@ async function main() {
     const r = await page.evaluate(meetInPagina, { keer: KEER, seizoen: !zonderSeizoen });
     const f = (x, n = 0) => x.toFixed(n);
     console.log(`Chromium, gegenereerde wereld (${r.spelers} selectiespelers), ${KEER} keer:`);
-    console.log(`  hele wedstrijden per seconde: beste ${f(r.wedstrijden.best)}, mediaan ${f(r.wedstrijden.mediaan)} (doel 3000: ${r.wedstrijden.best >= 3000 ? 'gehaald' : 'NIET gehaald'})`);
+    console.log(`  hele wedstrijden per seconde: beste ${f(r.wedstrijden.best)}, mediaan ${f(r.wedstrijden.mediaan)} (doel 3000: ${r.wedstrijden.mediaan >= 3000 ? 'gehaald' : 'NIET gehaald'})`);
     console.log(`  herstel van alle spelers, één dag: beste ${f(r.herstel.best, 1)} ms, mediaan ${f(r.herstel.mediaan, 1)} ms (doel 10 ms: ${r.herstel.mediaan <= 10 ? 'gehaald' : 'NIET gehaald'})`);
     if (r.zaterdag) {
       console.log(`  één zaterdag van de hele wereld, dag na dag (gemiddeld ${r.zaterdag.wedstrijden} wedstrijden en het herstel): beste ${f(r.zaterdag.best)} ms, mediaan ${f(r.zaterdag.mediaan)} ms (doel 300 ms: ${r.zaterdag.mediaan <= 300 ? 'gehaald' : 'NIET gehaald'})`);
