@@ -993,19 +993,8 @@
         if (d.rd !== 0) d.rd = 0;
         if (d.cs !== 0) d.cs = 0;
         if (d.cn !== 0) d.cn = 0;
-        if (d.schB !== undefined) d.schB = undefined;
-        if (d.schE !== undefined) d.schE = undefined;
-        if (d.schF !== undefined) d.schF = undefined;
-        if (d.bw !== undefined) d.bw = undefined;
-        if (d.bg !== undefined) d.bg = undefined;
-        if (d.ew !== undefined) d.ew = undefined;
-        if (d.eg !== undefined) d.eg = undefined;
-        if (d.ow !== undefined) d.ow = undefined;
-        if (d.og !== undefined) d.og = undefined;
-        if (d.iw !== undefined) d.iw = undefined;
-        if (d.ig !== undefined) d.ig = undefined;
-        if (d.zs !== undefined) d.zs = undefined;
-        if (d.vorm !== undefined) d.vorm = undefined;
+        // what ends with the season is emptied (every record has these members)
+        d.schB = d.schE = d.schF = d.bw = d.bg = d.ew = d.eg = d.ow = d.og = d.iw = d.ig = d.zs = d.vorm = undefined;
         if (typeof d.mor === 'number') {
           var mor = 60 + (d.mor - 60) / 2;
           if (zetMor) zetMor(d, mor); else d.mor = Math.round(mor);
@@ -1013,10 +1002,7 @@
         }
         if (d.fit !== 100) d.fit = 100;
         if (d.bl !== 0) d.bl = 0;
-        if (d.blD !== undefined) d.blD = undefined;
-        if (d.hs !== undefined) d.hs = undefined;
-        if (d.fr !== undefined) d.fr = undefined;
-        if (d.vh !== undefined) d.vh = undefined;
+        d.blD = d.hs = d.fr = d.vh = undefined;
         if (d.rt !== undefined || volg.has(p.id)) d.rt = Math.min(RITME_MAX, typeof d.rt === 'number' ? d.rt : 70);
       }
     }
