@@ -30,6 +30,7 @@ constexpr auto WACHT_TIJD = std::chrono::seconds(30);  // longest wait for room 
 constexpr auto AFSCHEID_TIJD = std::chrono::seconds(2);
 constexpr std::size_t AFSCHEID_MAX = 1 << 20;
 constexpr std::size_t KOP_MAX = 64 * 1024;
+constexpr std::size_t LEES_BLOK = 64 * 1024;  // room for one read of a request body
 constexpr int64_t STIL_MS = 1000;  // idle this long, a connection may be closed to make room
 
 int64_t nuMs();
@@ -228,6 +229,9 @@ class Verbinding : public std::enable_shared_from_this<Verbinding> {
 
   void leesLichaam() {
     lezer->body_limit(limiet);
+    // Beast reads as much as the buffer has room for, and after the header that
+    // is 512 bytes: a stored game of a megabyte would take thousands of reads.
+    buf.reserve(std::min<std::size_t>(limiet, LEES_BLOK));
     stroom.expires_after(LICHAAM_TIJD);
     auto zelf = shared_from_this();
     http::async_read(stroom, buf, *lezer, [zelf](beast::error_code e, std::size_t) { zelf->naLichaam(e); });
@@ -238,6 +242,7 @@ class Verbinding : public std::enable_shared_from_this<Verbinding> {
     if (ec && !teLang) return isVormFout(ec) ? weiger(tekstAntwoord(400, "ongeldig verzoek")) : sluit();
     if (teLang) verzoek.lichaamKapot = true;
     else verzoek.lichaam = std::move(lezer->get().body());
+    buf.shrink_to_fit();  // an idle connection holds no read room
     // After a refused body the rest of it is still on the wire: close after answering.
     beantwoord(!teLang && lezer->get().keep_alive());
   }

@@ -10,7 +10,13 @@ const { controleerBestanden } = require('../../tools/commentaar-controle');
 const TOT = 'presentatie/commentaar.js';
 const paginas = {};
 function pagina(taal) {
-  if (!paginas[taal]) paginas[taal] = laadPagina({ vervang: KLEINE_WERELD, globals: { TRIVELO_TAAL: taal }, tot: TOT });
+  if (!paginas[taal]) {
+    paginas[taal] = laadPagina({ vervang: KLEINE_WERELD, globals: { TRIVELO_TAAL: taal }, tot: TOT });
+    // The commentator draws its variants from the page's unseeded source. Seeded here, every run
+    // hears the same lines: the rare repeat that the choice rule allows after its last draw
+    // (about once in 4096 picks) cannot make a long run pass one time and fail the next.
+    paginas[taal].Engine.zetWillekeur(paginas[taal].Engine.maakRng(taal === 'nl' ? 31 : 32));
+  }
   return paginas[taal];
 }
 
@@ -314,6 +320,9 @@ test('goal lines: big goals and their after-cry, the goal remark, own goals and 
   const ctx = pagina('nl');
   const Z = ctx.Commentaar.BANK.Z;
   const { m, st } = wedstrijd(ctx, 'amstel', 'maasstad', { seed: 6, knock: true, beker: 'finale' });
+  // The goal-line confirmation is drawn by chance in front of a goal's closing line; off here, so
+  // the closing line's opening is what these checks read.
+  m.doellijn = false;
   const c = ctx.Commentaar.maak({ data: ctx.TRIVELO_DATA, st, m });
   ctx.Engine.stap(m);
   const s = m.T[0].veld[10].id;
