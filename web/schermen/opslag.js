@@ -707,6 +707,8 @@ var Opslag = (function () {
     const kolommen = new Map();  // member -> its indexes and values
     const extra = Object.create(null);
     const bekendKol = new Array(BEKEND.length).fill(null);
+    const vorigeSleutel = [];
+    const vorigeIndex = [];
     const basisW = BEKEND.map(function (k) { return heeft.call(DYN_BASIS, k) ? DYN_BASIS[k] : IS_NUL_VELD.has(k) ? 0 : undefined; });
     for (let i = 0; i < ids.length; i++) {
       const d = dyn[ids[i]];
@@ -714,10 +716,21 @@ var Opslag = (function () {
       // one walk over the record's own members (a keyed read inside for-in
       // is the engine's fast case; reading every known member by name from
       // records of many shapes is not)
+      let plek = 0;
       for (const k in d) {
         let v = d[k];
+        const p = plek++;
         if (v === undefined) continue;
-        const j = BEKEND_INDEX.get(k);
+        // the records share one order of members: the member at this place
+        // in the record before is most likely this one (a string compare
+        // instead of a lookup by name)
+        let j;
+        if (vorigeSleutel[p] === k) j = vorigeIndex[p];
+        else {
+          j = BEKEND_INDEX.get(k);
+          vorigeSleutel[p] = k;
+          vorigeIndex[p] = j;
+        }
         if (j === undefined) {
           if (k !== '__proto__' && heeft.call(d, k)) voegWaardeToe(kolommen, extra, k, i, v);
           continue;
