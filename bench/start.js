@@ -9,7 +9,9 @@
               and game read, the start screen complete)
    and the phases:
      transfer     request to last byte of the world's files (resource timing)
-     compileren   script compilation in V8 (from a trace of the run)
+     compileren   script compilation in V8 (from a trace of a second load
+                  right after each run: a trace slows the page, so the
+                  other figures come from a load without one)
      ontleden     reading the world's compact file (its document and columns)
      opbouwen     turning the compact world into its records
      index        the index of clubs and players
@@ -94,24 +96,30 @@ async function main() {
   let heap = NaN, bronnen = [];
   try {
     for (let i = 0; i < RUNS; i++) {
+      // the times from a load without a trace (tracing slows the page down);
+      // the compilation from a second, traced load right after it
       const pagina = await browser.context.newPage();
       await pagina.addInitScript(luisterNaarKop);
       const cdp = await browser.context.newCDPSession(pagina);
-      let t;
-      const compileren = await metTrace(cdp, async () => {
-        await pagina.goto(host.adres, { waitUntil: 'commit', timeout: 60000 });
-        await pagina.waitForFunction(isKlaar, null, { timeout: 60000, polling: 20 });
-        t = await pagina.evaluate(leesTijden);
-      });
-      t.compileren = compileren;
-      rijen.push(t);
-      bronnen = t.bronnen;
+      await pagina.goto(host.adres, { waitUntil: 'commit', timeout: 60000 });
+      await pagina.waitForFunction(isKlaar, null, { timeout: 60000, polling: 20 });
+      const t = await pagina.evaluate(leesTijden);
       if (i === RUNS - 1) {
         await cdp.send('HeapProfiler.collectGarbage');
         heap = (await cdp.send('Runtime.getHeapUsage')).usedSize / 1e6;
       }
       await cdp.detach();
       await pagina.close();
+      const getraceerd = await browser.context.newPage();
+      const cdp2 = await browser.context.newCDPSession(getraceerd);
+      t.compileren = await metTrace(cdp2, async () => {
+        await getraceerd.goto(host.adres, { waitUntil: 'commit', timeout: 60000 });
+        await getraceerd.waitForFunction(isKlaar, null, { timeout: 60000, polling: 20 });
+      });
+      await cdp2.detach();
+      await getraceerd.close();
+      rijen.push(t);
+      bronnen = t.bronnen;
     }
   } finally {
     await browser.sluit();
