@@ -56,7 +56,7 @@ async function main() {
   try {
     const token = await tokenVan(host);
     const ctx = laadPagina({
-      globals: { TRIVELO_TOKEN: token, location: { protocol: 'http:' }, fetch: (u, o) => fetch(new URL(u, host.adres), o) },
+      globals: { TRIVELO_TOKEN: token, location: { protocol: 'http:' }, Blob, fetch: (u, o) => fetch(new URL(u, host.adres), o) },
     });
     const E = ctx.Engine;
     const O = ctx.Opslag;
