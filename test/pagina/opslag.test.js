@@ -378,6 +378,13 @@ test('packing stores the dynamic records by member, leaves out base values and z
   assert.equal(p.pk, 2);
   assert.equal(p.dyn.n, 5);
   assert.deepEqual(p.dyn.i, ['leeg', 'moe', 'klein', ['club', '7-8']], 'ids by club and number, in order');
+  // the list of the save before is kept: a player who joins or leaves shows in the next, also
+  // when the list keeps its length
+  const ander = { v: 1, dyn: { leeg: {}, moe: {}, klein: {}, 'club-7': {}, 'club-8': {} } };
+  assert.deepEqual(plat(Opslag.pakIn(ander)).dyn.i, p.dyn.i);
+  delete ander.dyn.klein;
+  ander.dyn['club-9'] = {};
+  assert.deepEqual(plat(Opslag.pakIn(ander)).dyn.i, ['leeg', 'moe', ['club', '7-9']]);
   assert.equal(p.dyn.k.sch, undefined, 'a member at its base everywhere has no column');
   assert.equal(p.dyn.k.vorm, undefined);
   assert.ok(!JSON.stringify(p.dyn).includes('"ont":0'), 'an ont that rounds to 0 is left out');

@@ -639,8 +639,26 @@ var Opslag = (function () {
   }
 
   // The player ids in order as segments: [club part, "1-18,20"] for ids made
-  // of a club part and a number, a plain text for any other id.
+  // of a club part and a number, a plain text for any other id. The list of
+  // players changes far less often than the game is saved: the segments of
+  // the last list are kept (frozen, as they go out in every packed game) and
+  // given again while the ids are the same, in the same order.
+  let vorigeIds = null;
+  let vorigeSegmenten = null;
   function idSegmenten(ids) {
+    if (vorigeIds !== null && vorigeIds.length === ids.length) {
+      let gelijk = true;
+      for (let i = 0; i < ids.length; i++) if (ids[i] !== vorigeIds[i]) { gelijk = false; break; }
+      if (gelijk) return vorigeSegmenten;
+    }
+    const uit = maakIdSegmenten(ids);
+    uit.forEach(function (x) { if (Array.isArray(x)) Object.freeze(x); });
+    vorigeIds = ids;
+    vorigeSegmenten = Object.freeze(uit);
+    return uit;
+  }
+
+  function maakIdSegmenten(ids) {
     const uit = [];
     let deel = null;
     let runs = '';
