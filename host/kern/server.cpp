@@ -3,6 +3,7 @@
 #include <boost/asio.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <deque>
@@ -145,6 +146,7 @@ class Verbinding : public std::enable_shared_from_this<Verbinding> {
   unsigned versie = 11;
   std::size_t limiet = 0;
   std::size_t wachtOp = 0, gereserveerd = 0;
+  bool ruimteGegeven = false;  // room for a body's reads was made (given back after it)
   Antwoord antwoord;
   std::optional<http::response<http::span_body<const char>>> uit;
   std::optional<http::response<http::empty_body>> uitLeeg;
@@ -231,7 +233,11 @@ class Verbinding : public std::enable_shared_from_this<Verbinding> {
     lezer->body_limit(limiet);
     // Beast reads as much as the buffer has room for, and after the header that
     // is 512 bytes: a stored game of a megabyte would take thousands of reads.
-    buf.reserve(std::min<std::size_t>(limiet, LEES_BLOK));
+    // Room is made only for a body that comes (most requests have none).
+    std::uint64_t komt = lezer->chunked() ? LEES_BLOK : lezer->content_length().value_or(0);
+    std::size_t ruimte = static_cast<std::size_t>(std::min<std::uint64_t>({komt, limiet, LEES_BLOK}));
+    ruimteGegeven = ruimte > buf.capacity();
+    if (ruimteGegeven) buf.reserve(ruimte);
     stroom.expires_after(LICHAAM_TIJD);
     auto zelf = shared_from_this();
     http::async_read(stroom, buf, *lezer, [zelf](beast::error_code e, std::size_t) { zelf->naLichaam(e); });
@@ -242,7 +248,7 @@ class Verbinding : public std::enable_shared_from_this<Verbinding> {
     if (ec && !teLang) return isVormFout(ec) ? weiger(tekstAntwoord(400, "ongeldig verzoek")) : sluit();
     if (teLang) verzoek.lichaamKapot = true;
     else verzoek.lichaam = std::move(lezer->get().body());
-    buf.shrink_to_fit();  // an idle connection holds no read room
+    if (ruimteGegeven) buf.shrink_to_fit();  // an idle connection holds no read room
     // After a refused body the rest of it is still on the wire: close after answering.
     beantwoord(!teLang && lezer->get().keep_alive());
   }

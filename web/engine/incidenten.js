@@ -25,7 +25,7 @@
   const Infinity = globalThis.Infinity;
 
   const E = globalThis.Engine || (globalThis.Engine = {});
-  const { tabel } = E;  // shared helpers of the engine core (kern.js)
+  const { tabel, verborgenVeld } = E;  // shared helpers of the engine core (kern.js)
 
   function L2(nl, en) {
     return typeof globalThis.L === 'function' ? globalThis.L(nl, en) : nl;
@@ -162,7 +162,9 @@
     let c = m._moment;
     if (!c) {
       c = { fase: null, min: -1, plus: -1, sleutel: '' };
-      Object.defineProperty(m, '_moment', { value: c, writable: true, configurable: true, enumerable: false });
+      // a match made by maakWedstrijd has the hidden member already, empty
+      if ('_moment' in m) m._moment = c;
+      else verborgenVeld(m, '_moment', c);
     }
     if (c.fase !== m.fase || c.min !== m.min || c.plus !== m.plus) {
       c.fase = m.fase;

@@ -341,7 +341,11 @@
 
   // Whether the VAR is used in this match (decided once).
   function metVar(m) {
-    if (typeof m._var !== 'boolean') verborgenVeld(m, '_var', bepaalVar(m));
+    if (typeof m._var !== 'boolean') {
+      // a match made by maakWedstrijd has the hidden member already, empty
+      if ('_var' in m) m._var = bepaalVar(m);
+      else verborgenVeld(m, '_var', bepaalVar(m));
+    }
     return m._var;
   }
 

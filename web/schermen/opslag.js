@@ -737,8 +737,8 @@ var Opslag = (function () {
       const d = dyn[ids[i]];
       if (!isRecord(d)) { extra[i] = { '': d === undefined ? null : d }; continue; }
       // one walk over the record's own members (a keyed read inside for-in
-      // is the engine's fast case; reading every known member by name from
-      // records of many shapes is not)
+      // is the engine's fast case), which also finds members the list of
+      // known ones does not name
       let plek = 0;
       for (const k in d) {
         let v = d[k];
