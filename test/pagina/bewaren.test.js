@@ -42,7 +42,8 @@ test('a game saved after half a season and loaded again plays the second half as
   b.Engine.zetWillekeur(b.Engine.maakRng(77));
   while (geladen.ronde < geladen.schema.length) speelRonde(b.Engine, b.TRIVELO_DATA, geladen);
 
-  assert.equal(b.Opslag.pakInTekst(geladen), a.Opslag.pakInTekst(st));
+  // the same stored game (its members may come in another order)
+  assert.deepStrictEqual(JSON.parse(b.Opslag.pakInTekst(geladen)), JSON.parse(a.Opslag.pakInTekst(st)));
   assert.equal(scores(b.TRIVELO_DATA), scores(a.TRIVELO_DATA));
 });
 

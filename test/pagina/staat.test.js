@@ -23,11 +23,11 @@ function club(d, id) {
 
 // Every value is plain JSON (no undefined, no non-finite numbers, no
 // functions, no class instances) and no object is reachable twice. Only a
-// dynamic record has undefined members: its empty ones, which JSON and the
-// save leave out.
+// dynamic record and the state itself have undefined members: their empty
+// ones, which JSON and the save leave out.
 function controleerJson(x, pad, gezien) {
   if (x === null || typeof x === 'string' || typeof x === 'boolean') return;
-  if (x === undefined && /^st\.dyn\.[^.]+\.[^.]+$/.test(pad)) return;
+  if (x === undefined && /^st\.(dyn\.[^.]+\.)?[^.]+$/.test(pad)) return;
   if (typeof x === 'number') { assert.ok(Number.isFinite(x), `${pad} is not a finite number`); return; }
   assert.equal(typeof x, 'object', `${pad} is a ${typeof x}`);
   assert.ok(!gezien.has(x), `${pad} is shared`);
@@ -47,7 +47,11 @@ test('a new game has every member of the state record', () => {
     'uitslagen', 'rest', 'dyn', 'opstelling', 'training', 'voor', 'beker', 'pz'];
   assert.deepEqual(Object.keys(st).slice(0, kern.length), kern);
   const modules = ctx.Engine.MARKT ? ['geld', 'markt', 'budget', 'bNr', 'berichten'] : [];
-  assert.deepEqual(Object.keys(st).slice(kern.length), modules);
+  assert.deepEqual(Object.keys(st).slice(kern.length, kern.length + modules.length), modules);
+  // then the members the game fills in play, there from the start and empty
+  const later = Object.keys(st).slice(kern.length + modules.length);
+  assert.ok(later.includes('vooraf') && later.includes('aftrap'), later.join());
+  assert.deepEqual(later.filter((k) => st[k] !== undefined), []);
   gelijk({ v: st.v, pv: st.pv, seizoen: st.seizoen, jaar: st.jaar, manager: st.manager, clubId: st.clubId, divisie: st.divisie, ronde: st.ronde },
     { v: 1, pv: 2, seizoen: '2026/27', jaar: 0, manager: 'Anna de Vries', clubId: 'maasstad', divisie: 1, ronde: 0 });
   gelijk(st.uitslagen, []);

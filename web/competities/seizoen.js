@@ -178,7 +178,7 @@
         if (c && !ligaVan(c.divisie)) noteer(c, x.key);
       });
     });
-    if (!st.tijdelijk.length) delete st.tijdelijk;
+    if (!st.tijdelijk.length) st.tijdelijk = undefined;
     return gewijzigd;
   }
 
@@ -827,7 +827,7 @@
     (isLijst(st.tijdelijk) ? st.tijdelijk : []).forEach(function (x) {
       if (x && typeof x.id === 'string') zet.set(x.id, ligaVan(x.d) ? Number(x.d) : 0);
     });
-    delete st.tijdelijk;
+    st.tijdelijk = undefined;
     var jong = jongOmlaag(data, st, zet, b.perLiga);
     if (jong.length) {
       if (!isLijst(st.jongOmlaag)) st.jongOmlaag = [];

@@ -89,7 +89,9 @@
     let idx = m._spelers;
     if (!idx) {
       idx = E.indexeer(m.data).speler;
-      verborgenVeld(m, '_spelers', idx);
+      // a match made by maakWedstrijd has the hidden member already, empty
+      if ('_spelers' in m) m._spelers = idx;
+      else verborgenVeld(m, '_spelers', idx);
     }
     return idx.get(id);
   }

@@ -731,8 +731,10 @@
   // A stored team instruction record, normalised: every kind missing or
   // unknown takes its default.
   function leesInstr(instr) {
-    if (instr === null || instr === undefined) return standaardInstr();
-    const uit = {};
+    // made from the defaults' record, so the player's side and the
+    // computer's sides share one shape and the engine's reads of them stay fast
+    const uit = standaardInstr();
+    if (instr === null || instr === undefined) return uit;
     for (const k of INSTR_VOLGORDE) {
       const v = heeft(instr, k) ? instr[k] : undefined;
       uit[k] = geldigeInstr(k, v) ? v : INSTR_STANDAARD[k];

@@ -642,6 +642,37 @@
 
     // 12. the modules' own start
     roep('nieuwSpel', data, st, rnd);
+    return vasteVorm(st);
+  }
+
+  // Members the game state gets during play (the round played so far, the
+  // day's and the week's lists, the kick-off record, ...). A new or loaded
+  // game has them all from the start, empty: a member left undefined is
+  // never stored. The state then keeps one shape all season, and the code
+  // that reads it every day and every match is not thrown back each time a
+  // member appears. A member is emptied, never deleted, for the same reason.
+  // Each is written by name: members added by a computed key would turn the
+  // record into a slow one of its own.
+  function vasteVorm(st) {
+    if (!heeft.call(st, 'ewKand')) st.ewKand = undefined;
+    if (!heeft.call(st, 'ewWacht')) st.ewWacht = undefined;
+    if (!heeft.call(st, 'vooraf')) st.vooraf = undefined;
+    if (!heeft.call(st, 'beslist')) st.beslist = undefined;
+    if (!heeft.call(st, 'geblesseerd')) st.geblesseerd = undefined;
+    if (!heeft.call(st, 'vertrouwd')) st.vertrouwd = undefined;
+    if (!heeft.call(st, 'elftalWeek')) st.elftalWeek = undefined;
+    if (!heeft.call(st, 'lwDag')) st.lwDag = undefined;
+    if (!heeft.call(st, 'twMeld')) st.twMeld = undefined;
+    if (!heeft.call(st, 'niveau0')) st.niveau0 = undefined;
+    if (!heeft.call(st, 'maand')) st.maand = undefined;
+    if (!heeft.call(st, 'dagSim')) st.dagSim = undefined;
+    if (!heeft.call(st, 'bekerVandaag')) st.bekerVandaag = undefined;
+    if (!heeft.call(st, 'euVandaag')) st.euVandaag = undefined;
+    if (!heeft.call(st, 'tijdelijk')) st.tijdelijk = undefined;
+    if (!heeft.call(st, 'naco')) st.naco = undefined;
+    if (!heeft.call(st, 'indeling')) st.indeling = undefined;
+    if (!heeft.call(st, 'jongOmlaag')) st.jongOmlaag = undefined;
+    if (!heeft.call(st, 'aftrap')) st.aftrap = undefined;
     return st;
   }
 
@@ -723,6 +754,7 @@
     herstelWereld: herstelWereld,
     hernoemOudeIds: hernoemOudeIds,
     nieuwSpel: nieuwSpel,
+    vasteVorm: vasteVorm,
     herbouwWereld: herbouwWereld,
   });
 })(globalThis.Engine || (globalThis.Engine = {}));

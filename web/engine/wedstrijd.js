@@ -1123,9 +1123,15 @@
       pen: null,
       serie: null,
       winnaar: null,
+      // members that only some matches get (the kind of an international,
+      // the day, the kick-off time and the attendance of the manager's
+      // match) are here from the start: every match record then has one
+      // shape, and the engine's reads of it stay fast
+      isoort: typeof o.isoort === 'string' ? o.isoort : undefined,
+      dag: typeof o.dag === 'string' ? o.dag : undefined,
+      aftrap: undefined,
+      publiek: undefined,
     };
-    if (typeof o.isoort === 'string') m.isoort = o.isoort;
-    if (typeof o.dag === 'string') m.dag = o.dag;
     verborgenVeld(m, 'data', data);
     verborgenVeld(m, 'st', st);
     verborgenVeld(m, '_uit', null);
@@ -1186,11 +1192,12 @@
     }
     verborgenVeld(m, 'vorm', { ids, waarden });
     // the hidden members a match adds while it is played (the VAR decision,
-    // the substitution moment), made now: added halfway through, at a
+    // the substitution moment, the world's player index), made now: added halfway through, at a
     // different minute in every match, they gave the records many shapes,
     // and every read of the record in the minute's work became a slow one
     verborgenVeld(m, '_var', undefined);
     verborgenVeld(m, '_moment', undefined);
+    verborgenVeld(m, '_spelers', undefined);
     return m;
   }
 

@@ -1004,7 +1004,9 @@ var Opslag = (function () {
     if (!isRecord(st)) throw new TypeError('pakUit: geen spelstaat');
     const nieuw = st.pk === PAK_VERSIE;
     if (st.pk !== undefined && !nieuw) throw new TypeError('pakUit: onbekende opslagvorm ' + String(st.pk));
-    delete st.pk;
+    // emptied, not deleted: deleting the first member would make the state a
+    // slow record for the whole session
+    st.pk = undefined;
     if (st.dyn === undefined || st.dyn === null) {
       st.dyn = Object.create(null);
       return st;
@@ -1212,6 +1214,8 @@ var Opslag = (function () {
     roepAan('BOND', 'vulAan', data, st);
     // 11. day by day: the game's date
     roepAan('DAG', 'start', data, st);
+    // 12. the members the state gets during play, there from the start
+    if (typeof E.vasteVorm === 'function') E.vasteVorm(st);
     return st;
   }
 

@@ -1235,7 +1235,7 @@
     } catch (e) {
       log('einde wedstrijd: verwerken mislukt: ' + (e && e.stack ? e.stack : e));
     }
-    delete s.aftrap;
+    s.aftrap = undefined;
     if (W() !== Wx) return bewaar();
     K.toon('uitslag');
     var G = pagina('Geluid');
@@ -1393,7 +1393,7 @@
     Wx.afgerond = true;
     Wx.fase = 'na';
     verwerkEinde(d, s, Wx);
-    delete s.aftrap;
+    s.aftrap = undefined;
     return Wx.m;
   }
 
@@ -1402,7 +1402,7 @@
     var s = st();
     if (!s || !s.aftrap || W()) return false;
     if (!aftrapGeldig(s)) {
-      delete s.aftrap;
+      s.aftrap = undefined;
       return false;
     }
     begin(true);
