@@ -51,7 +51,9 @@ const TELLINGEN = {
 const isTekst = (x) => typeof x === 'string';
 const isInt = (x) => Number.isInteger(x);
 const isRecord = (x) => x !== null && typeof x === 'object' && !Array.isArray(x);
-const eigen = (o, k) => Object.prototype.hasOwnProperty.call(o, k);
+// A key counts as JSON counts it: one whose value is undefined (as the
+// loader leaves the keys a player lacks) is absent.
+const eigen = (o, k) => Object.prototype.hasOwnProperty.call(o, k) && o[k] !== undefined;
 
 function laadLigas() {
   const ctx = vm.createContext({});
@@ -165,6 +167,7 @@ function valideer(data, oud, opties = {}) {
     if (!isRecord(s)) { fout('speler: record', id); return; }
     for (const k of SPELER_VERPLICHT) if (!eigen(s, k)) fout('speler: verplichte sleutel ' + k + ' ontbreekt', id);
     for (const k of Object.keys(s)) {
+      if (s[k] === undefined) continue;
       if (!SPELER_VERPLICHT.includes(k) && !SPELER_OPTIONEEL.includes(k) && !(k === 'uit' && soort === 'u')) fout('speler: onbekende sleutel ' + k, id);
     }
     if (!isTekst(s.id) || !/^[a-z0-9]{2,21}-[a-z0-9]+$/.test(s.id)) fout('speler-id: club-id, streepje, achtervoegsel', id);

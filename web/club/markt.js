@@ -460,7 +460,7 @@
     elkeSpeler(data, function (s) {
       var eigen = null;
       LOAN_MERKEN.forEach(function (k) {
-        if (heeft.call(s, k)) { eigen = eigen || {}; eigen[k] = s[k]; }
+        if (s[k] !== undefined) { eigen = eigen || {}; eigen[k] = s[k]; }
       });
       if (eigen) kaart.set(s, eigen);
     });
@@ -476,14 +476,15 @@
     controleerData(data, 'herstelSelecties');
     var kaart = databaseMerken(data);
     elkeSpeler(data, function (s) {
-      if (heeft.call(s, 'nrOud')) {
+      // marks are emptied, not deleted: a deleted key makes the player a slow record
+      if (s.nrOud !== undefined) {
         s.nr = typeof s.nrOud === 'number' && s.nrOud >= 0 ? s.nrOud : null;
-        delete s.nrOud;
+        s.nrOud = undefined;
       }
       var eigen = kaart.get(s);
       LOAN_MERKEN.forEach(function (k) {
         if (eigen && heeft.call(eigen, k)) s[k] = eigen[k];
-        else if (heeft.call(s, k)) delete s[k];
+        else if (s[k] !== undefined) s[k] = undefined;
       });
     });
     if (data.vrij && typeof data.vrij === 'object' && isLijst(data.vrij.spelers)) data.vrij.spelers = [];
@@ -503,7 +504,7 @@
     if (i >= 0) van.spelers.splice(i, 1);
     if (!isLijst(naar.spelers)) naar.spelers = [];
     if (s.nr != null && naar.spelers.some(function (x) { return x && x.nr === s.nr; })) {
-      if (!heeft.call(s, 'nrOud')) s.nrOud = s.nr;
+      if (s.nrOud === undefined) s.nrOud = s.nr;
       s.nr = null;
     }
     naar.spelers.push(s);

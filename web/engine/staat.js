@@ -353,7 +353,7 @@
 
     var pz = st.pz === undefined ? null : st.pz;
     if (!pzInGebruik.has(data) || pzInGebruik.get(data) !== pz) {
-      elkeSpelerRecord(data, function (p) { if (p && p.pot !== undefined) delete p.pot; });
+      elkeSpelerRecord(data, function (p) { if (p && p.pot !== undefined) p.pot = undefined; });
       pzInGebruik.set(data, pz);
     }
     // the potentials asked for without a state follow this game's seed

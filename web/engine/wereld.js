@@ -339,12 +339,18 @@
 
   // A player record: a plain object (its prototype is Object.prototype), but
   // made by a constructor, so the engine reserves room in the object itself
-  // for the optional keys added after it; a literal would put those in a
-  // second, separately allocated store, which makes unpacking the world
-  // markedly slower.
+  // for the keys added after it; a literal would put those in a second,
+  // separately allocated store, which makes unpacking the world markedly
+  // slower. The keys only some players have (and the loan and shirt marks a
+  // game sets) are made here, empty: every player then has one shape, and
+  // the engine's many reads of players stay fast. An empty key is left out
+  // of JSON like an absent one, and is emptied, never deleted.
   function Speler(id, nr, naam, kort, nat, pos, lft, score, waarde, geschat, rol, rol2) {
     this.id = id; this.nr = nr; this.naam = naam; this.kort = kort; this.nat = nat; this.pos = pos; this.lft = lft;
     this.score = score; this.waarde = waarde; this.geschat = geschat; this.rol = rol; this.rol2 = rol2;
+    this.breed = undefined; this.wb = undefined; this.gd = undefined; this.pa = undefined; this.talent = undefined;
+    this.v = undefined; this.ama = undefined; this.jeugd = undefined;
+    this.huur = undefined; this.van = undefined; this.uit = undefined; this.huurVan = undefined; this.nrOud = undefined;
   }
   Speler.prototype = Object.prototype;
 
