@@ -148,8 +148,9 @@ test('the training week grows players by the potential of the seed in use, witho
       if (vooraf) alle.forEach((p) => E.potentieel(p, st));
       E.train(d, st, alle.filter((p, i) => i % 3 === 0).map((p) => p.id), []);
     }
-    const eigen = (p, k) => Object.prototype.hasOwnProperty.call(p, k);
-    return { dyn: JSON.stringify(st.dyn), velden: alle.filter((p) => eigen(p, 'pot') || eigen(p, '_talent') || eigen(p, '_karF')).length };
+    // a player's caches hang on one hidden member
+    const bewaard = (p) => p._sp !== undefined && (p._sp.pot !== undefined || p._sp.talent !== undefined);
+    return { dyn: JSON.stringify(st.dyn), velden: alle.filter(bewaard).length };
   };
   const gevraagd = week(true);
   const stil = week(false);

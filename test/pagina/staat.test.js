@@ -327,15 +327,18 @@ test('the potential cache is cleared when the potential seed changes', () => {
   const p = club(d, 'amstel').spelers[0];
   const vrij = { id: 'vrij-1', naam: 'Vrije Speler', pos: 'A', rol: 'SP', score: 40, lft: 30 };
   d.vrij.spelers.push(vrij);
-  p.pot = 81;
-  vrij.pot = 60;
+  const pot = (s) => E.spelerCaches(s).pot;
+  E.potentieel(p, st);
+  E.potentieel(vrij, st);
+  E.spelerCaches(p).pot = 81;
   E.pasScoresToe(d, st);
-  assert.equal(p.pot, 81, 'same seed: the cache stays');
+  assert.equal(pot(p), 81, 'same seed: the cache stays');
+  assert.equal(E.potentieel(p, st), 81);
   assert.equal(vrij.score, 40, 'free agents get the derived fields');
   st.pz += 1;
   E.pasScoresToe(d, st);
-  assert.equal(p.pot, undefined);
-  assert.equal(vrij.pot, undefined);
+  assert.equal(pot(p), undefined);
+  assert.equal(pot(vrij), undefined);
 });
 
 test('hooks run in the order they were added; unknown hooks are refused', () => {

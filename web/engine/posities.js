@@ -160,14 +160,15 @@
   }
 
   // The hidden caches of a player record, in one hidden member made once:
-  // `rf` (rolFactorInfo), `rol` (besteRolVoor), `verb` (verborgen) and `spec`
-  // (the line-up file's specWaarden), each null until made. One member made
-  // whole rather than four added one by one: the first matches of a season
-  // add them to some 40,000 players, and every member added is a change of
-  // shape of its own.
+  // `rf` (rolFactorInfo), `rol` (besteRolVoor), `verb` (verborgen), `spec`
+  // (the line-up file's specWaarden), each null until made, and training's
+  // aptitude `talent` and potential `pot` with the seed `potZ` it was
+  // worked out for. One member made whole rather than each added on its
+  // own: every member added is a change of shape, and players of many
+  // shapes make every read of a player slow.
   function spelerCaches(s) {
     const h = s._sp;
-    return h !== undefined ? h : verborgenVeld(s, '_sp', { rf: null, rol: null, verb: null, spec: null });
+    return h !== undefined ? h : verborgenVeld(s, '_sp', { rf: null, rol: null, verb: null, spec: null, talent: undefined, pot: undefined, potZ: undefined });
   }
 
   const POS_NR = tabel({});

@@ -353,7 +353,10 @@
 
     var pz = st.pz === undefined ? null : st.pz;
     if (!pzInGebruik.has(data) || pzInGebruik.get(data) !== pz) {
-      elkeSpelerRecord(data, function (p) { if (p && p.pot !== undefined) p.pot = undefined; });
+      elkeSpelerRecord(data, function (p) {
+        var h = p ? p._sp : undefined;
+        if (h !== undefined && h.pot !== undefined) h.pot = undefined;
+      });
       pzInGebruik.set(data, pz);
     }
     // the potentials asked for without a state follow this game's seed

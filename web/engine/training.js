@@ -331,10 +331,10 @@
   // A player's aptitude (0.65 to 1.8), cached on the player.
   function talent(p) {
     if (!p) return 1;
-    var c = p._talent;
-    if (typeof c === 'number') return c;
+    var h = Engine.spelerCaches(p);
+    if (typeof h.talent === 'number') return h.talent;
     var t = berekenTalent(p);
-    verborgenVeld(p, '_talent', t);
+    h.talent = t;
     return t;
   }
 
@@ -382,10 +382,11 @@
   function potentieel(p, st) {
     if (!p) return 0;
     var pz = potZaad(st);
-    if (typeof p.pot === 'number' && p._potZ === pz) return p.pot;
+    var h = Engine.spelerCaches(p);
+    if (typeof h.pot === 'number' && h.potZ === pz) return h.pot;
     var pot = berekenPotentieel(p, pz, null, 0);
-    verborgenVeld(p, 'pot', pot);
-    verborgenVeld(p, '_potZ', pz);
+    h.pot = pot;
+    h.potZ = pz;
     return pot;
   }
 
@@ -436,7 +437,8 @@
     plaatsBij(pl, k, p);
     var t = pl.tl[k];
     if (t < 0) {
-      var c = p._talent;
+      var h = p._sp;
+      var c = h !== undefined ? h.talent : undefined;
       t = pl.tl[k] = typeof c === 'number' ? c : berekenTalent(p);
     }
     return t;
@@ -447,9 +449,9 @@
     plaatsBij(pl, k, p);
     if (pl.ptz[k] !== pz || pl.pt[k] < 0) {
       // the one cached on the player when there is one (asked for on a
-      // screen), else worked out; read from the player only at this moment:
-      // a member most players lack is slow to look for in all of them weekly
-      pl.pt[k] = typeof p.pot === 'number' && p._potZ === pz ? p.pot : berekenPotentieel(p, pz, pl, k);
+      // screen), else worked out; read from the player only at this moment
+      var h = p._sp;
+      pl.pt[k] = h !== undefined && typeof h.pot === 'number' && h.potZ === pz ? h.pot : berekenPotentieel(p, pz, pl, k);
       pl.ptz[k] = pz;
     }
     return pl.pt[k];
