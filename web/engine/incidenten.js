@@ -25,7 +25,7 @@
   const Infinity = globalThis.Infinity;
 
   const E = globalThis.Engine || (globalThis.Engine = {});
-  const { tabel, verborgenVeld } = E;  // shared helpers of the engine core (kern.js)
+  const { tabel, vulVerborgen } = E;  // shared helpers of the engine core (kern.js)
 
   function L2(nl, en) {
     return typeof globalThis.L === 'function' ? globalThis.L(nl, en) : nl;
@@ -160,12 +160,7 @@
   // per minute: the assistant asks for it every minute.
   function momentSleutel(m) {
     let c = m._moment;
-    if (!c) {
-      c = { fase: null, min: -1, plus: -1, sleutel: '' };
-      // a match made by maakWedstrijd has the hidden member already, empty
-      if ('_moment' in m) m._moment = c;
-      else verborgenVeld(m, '_moment', c);
-    }
+    if (!c) c = vulVerborgen(m, '_moment', { fase: null, min: -1, plus: -1, sleutel: '' });
     if (c.fase !== m.fase || c.min !== m.min || c.plus !== m.plus) {
       c.fase = m.fase;
       c.min = m.min;

@@ -57,4 +57,11 @@ globalThis.Engine = Engine;
     }
     return waarde;
   };
+  // Fills a hidden member that the record already has, empty (a match
+  // record is made with the ones its play adds), or makes it.
+  E.vulVerborgen = function vulVerborgen(obj, naam, waarde) {
+    if (naam in obj) obj[naam] = waarde;
+    else E.verborgenVeld(obj, naam, waarde);
+    return waarde;
+  };
 })(Engine);

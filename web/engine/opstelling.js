@@ -41,7 +41,7 @@
   const Uint8Array = globalThis.Uint8Array;
 
   const E = globalThis.Engine || (globalThis.Engine = {});
-  const { tabel, klem, verborgenVeld } = E;  // shared helpers of the engine core (kern.js)
+  const { tabel, klem, verborgenVeld, vulVerborgen } = E;  // shared helpers of the engine core (kern.js)
 
   function L2(nl, en) {
     return typeof globalThis.L === 'function' ? globalThis.L(nl, en) : nl;
@@ -88,10 +88,7 @@
     if (r) return r.sp[r.plaats.get(id)];
     let idx = m._spelers;
     if (!idx) {
-      idx = E.indexeer(m.data).speler;
-      // a match made by maakWedstrijd has the hidden member already, empty
-      if ('_spelers' in m) m._spelers = idx;
-      else verborgenVeld(m, '_spelers', idx);
+      idx = vulVerborgen(m, '_spelers', E.indexeer(m.data).speler);
     }
     return idx.get(id);
   }

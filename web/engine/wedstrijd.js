@@ -35,7 +35,7 @@
   const Map = globalThis.Map;
 
   const E = globalThis.Engine || (globalThis.Engine = {});
-  const { tabel, klem, verborgenVeld } = E;  // shared helpers of the engine core (kern.js)
+  const { tabel, klem, verborgenVeld, vulVerborgen } = E;  // shared helpers of the engine core (kern.js)
 
   function rond2(x) {
     return Math.round(x * 100) / 100;
@@ -341,11 +341,7 @@
 
   // Whether the VAR is used in this match (decided once).
   function metVar(m) {
-    if (typeof m._var !== 'boolean') {
-      // a match made by maakWedstrijd has the hidden member already, empty
-      if ('_var' in m) m._var = bepaalVar(m);
-      else verborgenVeld(m, '_var', bepaalVar(m));
-    }
+    if (typeof m._var !== 'boolean') vulVerborgen(m, '_var', bepaalVar(m));
     return m._var;
   }
 
@@ -1192,9 +1188,10 @@
     }
     verborgenVeld(m, 'vorm', { ids, waarden });
     // the hidden members a match adds while it is played (the VAR decision,
-    // the substitution moment, the world's player index), made now: added halfway through, at a
-    // different minute in every match, they gave the records many shapes,
-    // and every read of the record in the minute's work became a slow one
+    // the substitution moment, the world's player index), made now: added
+    // halfway through, at a different minute in every match, they gave the
+    // records many shapes, and every read of the record in the minute's work
+    // became a slow one (`vulVerborgen` fills them)
     verborgenVeld(m, '_var', undefined);
     verborgenVeld(m, '_moment', undefined);
     verborgenVeld(m, '_spelers', undefined);
